@@ -1,0 +1,75 @@
+#pragma once
+// The program's shared state: one module of variables that every window
+// reads and writes. Booleans are -1 for true and 0 for false, as in the data
+// files.
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace lx {
+
+using i16 = std::int16_t;
+
+constexpr int kMaxQuestions = 20;
+
+struct Shared {
+  // Folders, each with a trailing "/".
+  QString AppPath, WinPath, ExercisesPath, SoundPath, AnimationsPath, ImagesPath, UsersPath;
+  i16 UsersPathUnset = 0;
+  i16 UsersPathBrowsed = 0;
+  QString SettingsFileName;
+  QString FileName;  // scratch path handed to the file routines
+  QString ConvertedText;
+
+  // Settings.
+  i16 TextSize = 14;
+  i16 CheckImmediately = -1;
+
+  // Current user.
+  QString UserName;
+  QString UserPassword;
+  QString TeacherPassword;
+  i16 HasWorkToReport = 0;
+  i16 ReportPrinted = 0;
+
+  // Current exercise.
+  i16 ExerciseNumber = -1;
+  QString ExerciseTitle, ExerciseName, ExerciseFolder;
+  i16 QuestionCount = 0;
+  i16 ExerciseType = 0;
+  i16 FileValid = 0;
+  i16 Score = 0;
+
+  // Question tables, questions 1..20 (slot 0 is the editor's scratch slot).
+  std::array<QString, 22> TextBefore, TextAfter, Sentence, WrongChoice1, WrongChoice2, WrongChoice3,
+      HighlightText, Alternatives, Instruction, HintText;
+  std::array<i16, 22> HasPicture{}, StretchPicture{}, QuestionKind{}, JoinNext{}, ChoiceCount{};
+  QString Choices[4][21];  // (slot, question)
+  i16 ItemOrder[18][21]{};  // (item, question)
+  std::array<i16, 21> CorrectChoice{};
+  std::array<i16, 20> Answered{};  // element q - 1 belongs to question q
+  std::array<i16, 21> ItemCorrect{};
+  std::array<i16, 21> WordCount{};
+  QString SentenceWords[18][21];
+  std::array<i16, 16> LineSlot{};
+
+  // Navigation and dialog results.
+  i16 ReturnTo = 0;
+  i16 TaskChoice = 0;
+  i16 Cancelled = 0;
+  i16 CancelPressed = 0;
+  i16 SaveAnswer = 0;
+
+  // Menu.
+  i16 MenuLeft = 0, MenuTop = 0;
+  std::array<i16, 201> TopicOrder{};
+  i16 FirstChoice = -1;
+};
+
+// The one instance the program uses.
+extern Shared G;
+
+// Back to the starting values (tests).
+void resetShared();
+
+}  // namespace lx

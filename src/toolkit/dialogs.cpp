@@ -1,0 +1,74 @@
+#include "toolkit/dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "toolkit/services.h"
+
+namespace lx::tk {
+namespace {
+
+template <class Q>
+std::optional<QString> take(Q& q) {
+  if (q.empty()) return std::nullopt;
+  auto v = q.front();
+  q.pop_front();
+  return v;
+}
+
+QString filterOf(const FileDialogSpec& s) {
+  if (s.filterName.isEmpty()) return {};
+  // The name already shows the pattern; Qt wants it once, in brackets.
+  QString name = s.filterName;
+  if (!name.contains('(')) name += " (" + s.pattern + ")";
+  return name;
+}
+
+class QtDialogs : public Dialogs {
+ public:
+  void message(QWidget* owner, const QString& text) override {
+    QMessageBox box(QMessageBox::NoIcon, "Lexavo", text, QMessageBox::Ok, owner);
+    box.exec();
+  }
+  void beep() override { QApplication::beep(); }
+  std::optional<QString> openFile(QWidget* owner, const FileDialogSpec& s) override {
+    const QString p = QFileDialog::getOpenFileName(owner, s.title, s.startFolder, filterOf(s));
+    if (p.isEmpty()) return std::nullopt;
+    return p;
+  }
+  std::optional<QString> saveFile(QWidget* owner, const FileDialogSpec& s) override {
+    QString start = s.startFolder;
+    if (!s.defaultName.isEmpty()) start += s.defaultName;
+    const QString p = QFileDialog::getSaveFileName(owner, s.title, start, filterOf(s));
+    if (p.isEmpty()) return std::nullopt;
+    return p;
+  }
+  std::optional<QString> browseFolder(QWidget* owner, const QString& title) override {
+    const QString p = QFileDialog::getExistingDirectory(owner, title);
+    if (p.isEmpty()) return std::nullopt;
+    return p;
+  }
+};
+
+}  // namespace
+
+std::optional<QString> ScriptedDialogs::openFile(QWidget*, const FileDialogSpec& spec) {
+  openAsked.push_back(spec);
+  return take(openAnswers);
+}
+std::optional<QString> ScriptedDialogs::saveFile(QWidget*, const FileDialogSpec& spec) {
+  saveAsked.push_back(spec);
+  return take(saveAnswers);
+}
+std::optional<QString> ScriptedDialogs::browseFolder(QWidget*, const QString& title) {
+  folderAsked.append(title);
+  return take(folderAnswers);
+}
+
+std::unique_ptr<Dialogs> makeSystemDialogs() { return std::make_unique<QtDialogs>(); }
+
+void MsgBox(const QString& text, QWidget* owner) { services().dialogs().message(owner, text); }
+void Beep() { services().dialogs().beep(); }
+
+}  // namespace lx::tk

@@ -1,0 +1,54 @@
+#pragma once
+// The system's message box, beep and file dialogs behind one interface, so
+// that tests can answer them.
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+
+class QWidget;
+
+namespace lx::tk {
+
+struct FileDialogSpec {
+  QString title;       // "Open"
+  QString filterName;  // "Exercise Files (*.eal)"
+  QString pattern;     // "*.eal"
+  QString startFolder;
+  QString defaultName;  // save dialogs only
+};
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  // A message box with one OK button and the title "Lexavo".
+  virtual void message(QWidget* owner, const QString& text) = 0;
+  virtual void beep() = 0;
+  // The chosen path, or nothing when cancelled.
+  virtual std::optional<QString> openFile(QWidget* owner, const FileDialogSpec& spec) = 0;
+  virtual std::optional<QString> saveFile(QWidget* owner, const FileDialogSpec& spec) = 0;
+  virtual std::optional<QString> browseFolder(QWidget* owner, const QString& title) = 0;
+};
+
+// Records messages and beeps; answers file dialogs from queues (cancelled
+// when a queue is empty).
+class ScriptedDialogs : public Dialogs {
+ public:
+  void message(QWidget*, const QString& text) override { messages.append(text); }
+  void beep() override { ++beeps; }
+  std::optional<QString> openFile(QWidget*, const FileDialogSpec& spec) override;
+  std::optional<QString> saveFile(QWidget*, const FileDialogSpec& spec) override;
+  std::optional<QString> browseFolder(QWidget*, const QString& title) override;
+
+  QStringList messages;
+  int beeps = 0;
+  std::deque<std::optional<QString>> openAnswers, saveAnswers, folderAnswers;
+  std::vector<FileDialogSpec> openAsked, saveAsked;
+  QStringList folderAsked;
+};
+
+// Shorthands over the installed dialogs.
+void MsgBox(const QString& text, QWidget* owner = nullptr);
+void Beep();
+
+}  // namespace lx::tk

@@ -1,0 +1,83 @@
+#pragma once
+// A window of the program: loaded once and kept, shown modeless or modal,
+// placed in twips, optionally seeing every key before its controls.
+#include <QWidget>
+
+class QEventLoop;
+
+namespace lx::tk {
+
+enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
+
+class Form : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Form(QWidget* owner = nullptr);
+  ~Form() override;
+
+  // Shows the window and returns at once.
+  void ShowModeless();
+  // Shows the window modal: returns once the window has hidden itself. Other
+  // windows' timers keep firing meanwhile.
+  void ShowModal();
+  void Hide();
+  bool isModalShowing() const { return loop_ != nullptr; }
+
+  WindowState State() const;
+  void setState(WindowState s);
+  // The hand-over rule: maximised stays maximised, normal stays normal, a
+  // minimised source leaves this window as it is.
+  void takeStateFrom(const Form& other);
+
+  // Outer place and size in twips.
+  void Move(int left, int top, int width, int height);
+  void MoveTo(int left, int top);
+  int Left() const;
+  int Top() const;
+  void CentreOnScreen();
+  void CentreOnOwner();
+
+  // Fixed dialog: no title bar, not in the task bar.
+  void makeFixedDialog(bool inTaskBar = false);
+  // A normal window with a caption; `maximise` offers the maximise button.
+  void makeMainWindow(const QString& caption, bool maximise, bool sizable = false);
+
+  void setKeyPreview(bool on);
+  void setHourglass(bool on);
+
+  // Handlers a window overrides.
+  // A character typed anywhere in the window (key preview) or on the window
+  // itself. Set `ascii` to 0 to discard it, or to another code to replace it.
+  virtual void KeyPress(int& ascii) { (void)ascii; }
+  // Key down with the key code (the Qt key) and shift state (1 shift, 2 ctrl, 4 alt).
+  virtual void KeyDown(int& keyCode, int shift) { (void)keyCode, (void)shift; }
+  // The close box: return false to refuse.
+  virtual bool QueryUnload() { return true; }
+  virtual void Resized() {}
+  virtual void Shown() {}
+
+  // The character code a key event stands for (Ctrl+letter 1..26, Enter 13,
+  // Backspace 8, Escape 27), 0 when none.
+  static int asciiOf(const class QKeyEvent* e);
+
+ signals:
+  void hidden();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void changeEvent(QEvent* e) override;
+
+ private:
+  bool previewKey(QObject* receiver, QKeyEvent* e);
+
+  QEventLoop* loop_ = nullptr;
+  bool keyPreview_ = false;
+  bool replaying_ = false;
+};
+
+}  // namespace lx::tk

@@ -1,0 +1,44 @@
+#include "toolkit/random_source.h"
+
+#include <chrono>
+
+#include "toolkit/services.h"
+
+namespace lx::tk {
+
+namespace {
+double toUnit(std::uint64_t v) { return double(v >> 11) * (1.0 / 9007199254740992.0); }
+}  // namespace
+
+SystemRandom::SystemRandom() { reseed(); }
+
+double SystemRandom::next() { return toUnit(engine_()); }
+
+void SystemRandom::reseed() {
+  // Mix the clock into the running state, so two seeds within one clock tick
+  // still give different sequences.
+  const auto t = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+  std::seed_seq seq{std::uint64_t(t), std::uint64_t(t) >> 32, engine_(), engine_()};
+  engine_.seed(seq);
+}
+
+QDateTime SystemRandom::now() { return QDateTime::currentDateTime(); }
+
+FixedRandom::FixedRandom(std::uint64_t seed, QDateTime clock) : engine_(seed), clock_(std::move(clock)) {}
+
+double FixedRandom::next() {
+  if (!queued_.empty()) {
+    const double v = queued_.front();
+    queued_.erase(queued_.begin());
+    return v;
+  }
+  return toUnit(engine_());
+}
+
+void FixedRandom::queue(std::initializer_list<double> values) { queued_.insert(queued_.end(), values); }
+
+double Rnd() { return services().random().next(); }
+void Randomize() { services().random().reseed(); }
+QDateTime Now() { return services().random().now(); }
+
+}  // namespace lx::tk

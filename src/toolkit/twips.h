@@ -1,0 +1,44 @@
+#pragma once
+// Layout values are twips everywhere else; only the toolkit turns them into
+// pixels (15 twips a pixel at 96 dpi).
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+class QWidget;
+
+namespace lx::tk {
+
+constexpr int kTwipsPerPixel = 15;
+
+int px(int twips);
+int twips(int pixels);
+
+// Places and sizes of a widget in twips, relative to its parent.
+void place(QWidget* w, int left, int top, int width, int height);
+void setLeft(QWidget* w, int left);
+void setTop(QWidget* w, int top);
+void setWidth(QWidget* w, int width);
+void setHeight(QWidget* w, int height);
+int left(const QWidget* w);
+int top(const QWidget* w);
+int width(const QWidget* w);
+int height(const QWidget* w);
+
+// Screen size in twips.
+int screenWidth();
+int screenHeight();
+
+// Colours written as &H00BBGGRR&.
+QColor vbColor(quint32 bgr);
+quint32 toVb(const QColor& c);
+
+// A font as the Parts name it: face, size in points, bold, underline.
+QFont makeFont(const QString& name, double points, bool bold = false, bool underline = false);
+
+// Background and text colour of a control.
+void setColors(QWidget* w, quint32 foreBgr, quint32 backBgr);
+void setBackColor(QWidget* w, quint32 backBgr);
+void setForeColor(QWidget* w, quint32 foreBgr);
+
+}  // namespace lx::tk

@@ -1,0 +1,58 @@
+#include "test_support.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+#include <QStandardPaths>
+
+#include "shell/forms.h"
+#include "shell/settings.h"
+#include "shell/shared_state.h"
+#include "toolkit/program.h"
+#include "toolkit/services.h"
+
+namespace lx::test {
+
+void Environment::SetUp() { QStandardPaths::setTestModeEnabled(true); }
+
+void AppTest::SetUp() {
+  resetShared();
+  tk::services().setSound(&sound);
+  tk::services().setDialogs(&dialogs);
+  tk::services().setRandom(&random);
+  tk::setEndHandler([this] { ++endCalls; });
+  dir_ = std::make_unique<QTemporaryDir>();
+  ASSERT_TRUE(dir_->isValid());
+}
+
+void AppTest::TearDown() {
+  forms::unloadAll();
+  tk::services().setSound(nullptr);
+  tk::services().setDialogs(nullptr);
+  tk::services().setRandom(nullptr);
+  tk::setEndHandler(nullptr);
+  resetShared();
+}
+
+void AppTest::makeProgramFolder() {
+  QDir d(dir_->path());
+  for (const char* f : {"app/Exercises", "app/Sound", "app/Animations", "app/Images", "app/Users", "win"}) d.mkpath(f);
+  SetUpPaths(path("app"), path("win"));
+}
+
+void AppTest::writeFile(const QString& p, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(p).path());
+  QFile f(p);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+QByteArray AppTest::readFile(const QString& p) {
+  QFile f(p);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+QString dataDir() { return QStringLiteral(LEXAVO_DATA_DIR); }
+
+}  // namespace lx::test

@@ -1,0 +1,45 @@
+#pragma once
+// Shared test scaffolding: recorded sound, scripted dialogs, a fixed random
+// source, a recorded end of program and a temporary program folder.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "toolkit/dialogs.h"
+#include "toolkit/random_source.h"
+#include "toolkit/sound.h"
+
+namespace lx::test {
+
+class Environment : public ::testing::Environment {
+ public:
+  void SetUp() override;
+};
+
+// Installs the recorders for the length of a test and resets the shared
+// state and the windows.
+class AppTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A fresh program folder with empty run-time folders; paths set from it.
+  void makeProgramFolder();
+  QString path(const QString& rel) const { return dir_->path() + "/" + rel; }
+  static void writeFile(const QString& path, const QByteArray& bytes);
+  static QByteArray readFile(const QString& path);
+
+  tk::RecordingSound sound;
+  tk::ScriptedDialogs dialogs;
+  tk::FixedRandom random{12345};
+  int endCalls = 0;
+  std::unique_ptr<QTemporaryDir> dir_;
+};
+
+// The bundled data folder of the source tree.
+QString dataDir();
+
+}  // namespace lx::test
