@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QDeadlineTimer>
 #include <QStandardPaths>
+#include <QTest>
 
 #include "shell/forms.h"
 #include "shell/settings.h"
@@ -51,6 +53,15 @@ QByteArray AppTest::readFile(const QString& p) {
   QFile f(p);
   if (!f.open(QIODevice::ReadOnly)) return {};
   return f.readAll();
+}
+
+bool waitUntil(const std::function<bool()>& pred, int timeoutMs) {
+  QDeadlineTimer deadline(timeoutMs);
+  while (!pred()) {
+    if (deadline.hasExpired()) return false;
+    QTest::qWait(5);
+  }
+  return true;
 }
 
 QString dataDir() { return QStringLiteral(LEXAVO_DATA_DIR); }

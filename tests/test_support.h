@@ -5,12 +5,25 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <ostream>
+#include <functional>
 #include <memory>
 
 #include "toolkit/dialogs.h"
 #include "toolkit/random_source.h"
 #include "toolkit/sound.h"
+
+QT_BEGIN_NAMESPACE
+// Readable QStrings in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+  *os << '{';
+  for (const QString& s : l) *os << " \"" << s.toStdString() << '"';
+  *os << " }";
+}
+QT_END_NAMESPACE
 
 namespace lx::test {
 
@@ -38,6 +51,9 @@ class AppTest : public ::testing::Test {
   int endCalls = 0;
   std::unique_ptr<QTemporaryDir> dir_;
 };
+
+// Runs the event loop until `pred` holds or the time is up.
+bool waitUntil(const std::function<bool()>& pred, int timeoutMs = 3000);
 
 // The bundled data folder of the source tree.
 QString dataDir();

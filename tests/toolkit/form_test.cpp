@@ -1,0 +1,143 @@
+#include "toolkit/form.h"
+
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+
+#include "toolkit/controls.h"
+#include "toolkit/drag.h"
+#include "toolkit/twips.h"
+
+namespace lx::tk {
+namespace {
+
+TEST(TwipsTest, FifteenTwipsAPixel) {
+  EXPECT_EQ(px(1440), 96);
+  EXPECT_EQ(px(14025), 935);
+  EXPECT_EQ(twips(96), 1440);
+  QWidget parent;
+  QWidget child(&parent);
+  place(&child, 60, 480, 2505, 430);
+  EXPECT_EQ(child.geometry(), QRect(4, 32, 167, 29));
+  EXPECT_EQ(left(&child), 60);
+  EXPECT_EQ(top(&child), 480);
+}
+
+TEST(TwipsTest, ColoursAreBlueGreenRed) {
+  EXPECT_EQ(vbColor(0x000000FF), QColor(255, 0, 0));
+  EXPECT_EQ(vbColor(0x00800000), QColor(0, 0, 128));
+  EXPECT_EQ(toVb(QColor(224, 224, 224)), 0x00E0E0E0u);
+}
+
+// Changes "a" to "b" and discards "x".
+class PreviewForm : public Form {
+ public:
+  PreviewForm() {
+    setKeyPreview(true);
+    edit = new QLineEdit(this);
+    edit->setGeometry(0, 0, 100, 20);
+  }
+  void KeyPress(int& ascii) override {
+    seen.push_back(ascii);
+    if (ascii == 'a') ascii = 'b';
+    if (ascii == 'x') ascii = 0;
+  }
+  QLineEdit* edit;
+  std::vector<int> seen;
+};
+
+TEST(FormTest, KeyPreviewSeesChangesAndDiscardsKeysBeforeTheControl) {
+  PreviewForm f;
+  f.resize(200, 100);
+  f.ShowModeless();
+  f.edit->setFocus();
+  QTest::keyClicks(f.edit, "axc");
+  EXPECT_EQ(f.edit->text(), "bc");
+  EXPECT_EQ(f.seen, (std::vector<int>{'a', 'x', 'c'}));
+  QTest::keyClick(f.edit, Qt::Key_E, Qt::ControlModifier);
+  EXPECT_EQ(f.seen.back(), 5);
+  QTest::keyClick(f.edit, Qt::Key_Return);
+  EXPECT_EQ(f.seen.back(), 13);
+}
+
+TEST(FormTest, ModalShowReturnsAfterTheWindowHidesItself) {
+  Form owner;
+  owner.resize(300, 300);
+  owner.ShowModeless();
+  Form dialog(&owner);
+  dialog.makeFixedDialog();
+  dialog.resize(100, 50);
+  int step = 0;
+  QTimer::singleShot(30, [&] {
+    step = 1;
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.Hide();
+  });
+  dialog.ShowModal();
+  EXPECT_EQ(step, 1);
+  EXPECT_FALSE(dialog.isModalShowing());
+}
+
+TEST(FormTest, HandOverCopiesNormalAndMaximisedButNotMinimised) {
+  Form a, b;
+  a.setState(WindowState::Maximized);
+  b.takeStateFrom(a);
+  EXPECT_EQ(b.State(), WindowState::Maximized);
+  a.setState(WindowState::Minimized);
+  b.takeStateFrom(a);
+  EXPECT_EQ(b.State(), WindowState::Maximized);
+  a.setState(WindowState::Normal);
+  b.takeStateFrom(a);
+  EXPECT_EQ(b.State(), WindowState::Normal);
+}
+
+TEST(FormTest, CloseRequestCanBeRefused) {
+  struct Stubborn : Form {
+    bool QueryUnload() override { return false; }
+  } f;
+  f.resize(50, 50);
+  f.ShowModeless();
+  f.close();
+  EXPECT_TRUE(f.isVisible());
+}
+
+TEST(DragTest, ReleaseDeliversTheDropToTheControlUnderThePointer) {
+  Form f;
+  f.resize(400, 300);
+  auto* word = new Label(&f, "word");
+  word->setGeometry(10, 10, 60, 20);
+  auto* slot = new Label(&f, "");
+  slot->setGeometry(200, 100, 100, 40);
+  std::vector<Drop> drops;
+  QObject::connect(slot, &Label::dropped, [&](Drop d) { drops.push_back(d); });
+  QObject::connect(word, &Label::mouseDown, [&](Mouse m) { BeginDrag(word, QPoint(m.x / 15, m.y / 15)); });
+  f.ShowModeless();
+
+  QTest::mousePress(word, Qt::LeftButton, {}, QPoint(5, 5));
+  ASSERT_TRUE(IsDragging());
+  QTest::mouseMove(slot, QPoint(20, 10));
+  EXPECT_EQ(DragOutlinePos(), QPoint(215, 105));
+  QTest::mouseRelease(slot, Qt::LeftButton, {}, QPoint(20, 10));
+  EXPECT_FALSE(IsDragging());
+  ASSERT_EQ(drops.size(), 1u);
+  EXPECT_EQ(drops[0].source, word);
+  EXPECT_EQ(drops[0].x, 20 * 15);
+  EXPECT_EQ(drops[0].y, 10 * 15);
+}
+
+TEST(LabelTest, AutoSizeMeasuresTheCaption) {
+  Label ruler;
+  ruler.setFontSpec("Comic Sans MS", 14);
+  ruler.setAutoSize(true);
+  ruler.setCaption("short");
+  const int shortWidth = ruler.width();
+  ruler.setCaption("a much longer caption");
+  EXPECT_GT(ruler.width(), shortWidth);
+  ruler.setFontSize(10);
+  EXPECT_LT(ruler.width(), QFontMetrics(makeFont("Comic Sans MS", 14)).horizontalAdvance("a much longer caption"));
+}
+
+}  // namespace
+}  // namespace lx::tk
