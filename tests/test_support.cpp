@@ -22,6 +22,8 @@ void AppTest::SetUp() {
   tk::services().setSound(&sound);
   tk::services().setDialogs(&dialogs);
   tk::services().setRandom(&random);
+  tk::services().setPrintOutput(&printed);
+  tk::printer() = tk::Printer{};
   tk::setEndHandler([this] { ++endCalls; });
   dir_ = std::make_unique<QTemporaryDir>();
   ASSERT_TRUE(dir_->isValid());
@@ -32,6 +34,7 @@ void AppTest::TearDown() {
   tk::services().setSound(nullptr);
   tk::services().setDialogs(nullptr);
   tk::services().setRandom(nullptr);
+  tk::services().setPrintOutput(nullptr);
   tk::setEndHandler(nullptr);
   resetShared();
 }

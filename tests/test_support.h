@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "toolkit/dialogs.h"
+#include "toolkit/printer.h"
 #include "toolkit/random_source.h"
 #include "toolkit/sound.h"
 
@@ -48,6 +49,7 @@ class AppTest : public ::testing::Test {
   tk::RecordingSound sound;
   tk::ScriptedDialogs dialogs;
   tk::FixedRandom random{12345};
+  tk::RecordingPrintOutput printed;
   int endCalls = 0;
   std::unique_ptr<QTemporaryDir> dir_;
 };

@@ -1,0 +1,109 @@
+#include "toolkit/print_backends.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <algorithm>
+
+#include "toolkit/dialogs.h"
+#include "toolkit/random_source.h"
+#include "toolkit/services.h"
+#include "toolkit/twips.h"
+
+namespace lx::tk {
+
+namespace {
+
+void renderPage(QPainter& painter, const PrintPage& page) {
+  for (const PrintRun& run : page.runs) {
+    painter.setFont(printQFont(run.font));
+    painter.setPen(vbColor(run.color));
+    painter.drawText(QPointF(run.x, run.y + ascent(run.font)), run.text);
+  }
+}
+
+// Opens a new file named after the clock, never one that exists already.
+bool openNewFile(const QString& folder, QFile& file) {
+  const QString stem = folder + "/Lexavo printout " + Now().toString("yyyy-MM-dd HH.mm");
+  for (int n = 1; n < 1000; ++n) {
+    file.setFileName(n == 1 ? stem + ".pdf" : stem + QString(" (%1).pdf").arg(n));
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return true;
+    if (!file.exists()) return false;
+  }
+  return false;
+}
+
+bool printOnPrinter(const QPrinterInfo& info, const PrintDocument& doc) {
+  QPrinter printer(info, QPrinter::HighResolution);
+  printer.setDocName("Lexavo printout");
+  if (!renderDocument(printer, doc)) return false;
+  return printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
+}
+
+}  // namespace
+
+bool renderDocument(QPagedPaintDevice& device, const PrintDocument& doc) {
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  const double sx = device.logicalDpiX() / 1440.0;
+  const double sy = device.logicalDpiY() / 1440.0;
+  const double fit = std::min({1.0, device.width() / (kPageWidth * sx), device.height() / (kPageHeight * sy)});
+  painter.scale(sx * fit, sy * fit);
+  for (std::size_t i = 0; i < doc.pages.size(); ++i) {
+    if (i > 0 && !device.newPage()) return false;
+    renderPage(painter, doc.pages[i]);
+  }
+  return painter.end();
+}
+
+PdfPrintOutput::PdfPrintOutput(QString folder) : folder_(std::move(folder)) {}
+
+void PdfPrintOutput::send(const PrintDocument& doc) {
+  lastPath.clear();
+  QFile file;
+  bool ok = QDir().mkpath(folder_) && openNewFile(folder_, file);
+  if (ok) {
+    QPdfWriter writer(&file);
+    writer.setResolution(1440);
+    writer.setCreator("Lexavo");
+    writer.setTitle("Lexavo printout");
+    const qreal margin = 18;  // points: a quarter inch
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(margin, margin, margin, margin), QPageLayout::Point));
+    ok = renderDocument(writer, doc);
+  }
+  if (file.isOpen()) {
+    ok = file.flush() && ok && file.error() == QFileDevice::NoError;
+    file.close();
+    if (!ok) file.remove();
+  }
+  const QString where = QDir::toNativeSeparators(ok ? file.fileName() : folder_);
+  if (!ok) {
+    MsgBox("The printout could not be saved in " + where);
+    return;
+  }
+  lastPath = file.fileName();
+  MsgBox("No printer could be used, so the printout was saved as " + where);
+}
+
+QString documentsFolder() {
+  const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return docs.isEmpty() ? QDir::homePath() : docs;
+}
+
+SystemPrintOutput::SystemPrintOutput() : pdf_(documentsFolder()) {}
+
+void SystemPrintOutput::send(const PrintDocument& doc) {
+  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  if (!info.isNull() && printOnPrinter(info, doc)) return;
+  pdf_.send(doc);
+}
+
+std::unique_ptr<PrintOutput> makeSystemPrintOutput() { return std::make_unique<SystemPrintOutput>(); }
+
+}  // namespace lx::tk

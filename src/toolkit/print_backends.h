@@ -1,0 +1,44 @@
+#pragma once
+// The real destinations of a printout: the system's default printer and,
+// when there is none, a PDF file in the user's documents folder.
+#include <QString>
+
+#include "toolkit/printer.h"
+
+class QPagedPaintDevice;
+
+namespace lx::tk {
+
+// Paints the document page by page on a device whose painting origin is the
+// top-left corner of its printable area. False when painting cannot start.
+bool renderDocument(QPagedPaintDevice& device, const PrintDocument& doc);
+
+// Writes each document to a new PDF file in `folder` (created when missing)
+// and tells the user where it went. An earlier printout is never
+// overwritten: a name already taken gets " (2)", " (3)" and so on.
+class PdfPrintOutput : public PrintOutput {
+ public:
+  explicit PdfPrintOutput(QString folder);
+  void send(const PrintDocument& doc) override;
+
+  // The file written last; empty when none was written.
+  QString lastPath;
+
+ private:
+  QString folder_;
+};
+
+// The default printer when the system has one that accepts the document,
+// else a PDF file in the documents folder.
+class SystemPrintOutput : public PrintOutput {
+ public:
+  SystemPrintOutput();
+  void send(const PrintDocument& doc) override;
+
+ private:
+  PdfPrintOutput pdf_;
+};
+
+QString documentsFolder();
+
+}  // namespace lx::tk
