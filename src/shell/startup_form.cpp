@@ -31,7 +31,7 @@ StartUp::StartUp() : Timer1(this, 2000) {
   Picture1->setStretch(true);
   Picture1->setPicture(tk::LoadPicture(G.ImagesPath + "Tobbin.bmp"));
 
-  Label3 = new tk::Label(this, "Grammar and vocabulary practice for learners of English");
+  Label3 = new tk::Label(this, "English grammar and vocabulary");
   tk::place(Label3, 120, 4440, 6300, 255);
   Label3->setFontSpec("Verdana", 11.25);
   Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
