@@ -1,8 +1,11 @@
 #include "shell/forms.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 #include "shell/menu.h"
+#include "shell/message_form.h"
+#include "shell/options_form.h"
 #include "shell/startup_form.h"
 
 namespace lx::forms {
@@ -11,6 +14,8 @@ namespace {
 struct Registry {
   std::unique_ptr<StartUp> startUp;
   std::unique_ptr<Menu> menu;
+  std::unique_ptr<MessageForm> messageForm;
+  std::unique_ptr<Options> options;
 };
 
 Registry& reg() {
@@ -18,10 +23,24 @@ Registry& reg() {
   return r;
 }
 
+void unloadAtQuit();
+
 template <class T>
 T& load(std::unique_ptr<T>& slot) {
-  if (!slot) slot = std::make_unique<T>();
+  if (!slot) {
+    unloadAtQuit();
+    slot = std::make_unique<T>();
+  }
   return *slot;
+}
+
+// Windows must go while the application still stands; the registry itself
+// would outlive it.
+void unloadAtQuit() {
+  static bool hooked = false;
+  if (hooked || !qApp) return;
+  hooked = true;
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { unloadAll(); });
 }
 
 }  // namespace
@@ -35,12 +54,17 @@ void unloadStartUp() {
 Menu& menu() { return load(reg().menu); }
 bool menuLoaded() { return reg().menu != nullptr; }
 
+MessageForm& messageForm() { return load(reg().messageForm); }
+Options& options() { return load(reg().options); }
+
 void loadPlayerWindows() {
   // Exercise1..Exercise8, ShowText1..ShowText3, ShowWrongAnswers1..3 and
   // Explanation are created here, in this order, when they exist.
 }
 
 void unloadAll() {
+  reg().options.reset();
+  reg().messageForm.reset();
   reg().menu.reset();
   reg().startUp.reset();
 }

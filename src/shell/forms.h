@@ -3,6 +3,8 @@
 namespace lx {
 class StartUp;
 class Menu;
+class MessageForm;
+class Options;
 }  // namespace lx
 
 namespace lx::forms {
@@ -13,6 +15,9 @@ bool startUpLoaded();
 
 Menu& menu();
 bool menuLoaded();
+
+MessageForm& messageForm();
+Options& options();
 
 // The exercise screens, the reading and review screens and the note window,
 // loaded hidden while the splash is up.

@@ -1,17 +1,80 @@
 #pragma once
-// The main window.
+// The main window: a cascading menu of the 150 topics drawn with the
+// program's own boxes and labels, the six buttons and the mascot.
+#include <array>
+
+#include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/timer.h"
 
 namespace lx {
 
+class ucAniGIF;
+
 class Menu : public tk::Form {
   Q_OBJECT
  public:
   Menu();
-  bool QueryUnload() override;
 
+  // Lays the menu out for the current TextSize.
+  void ArrangeMenu();
+  // Closes every flyout and every opened master box.
+  void CloseMenus();
+  // Shows the path of HoverHeading and hides every other flyout.
+  void ShowSubMenus();
+  void HighlightTopic(int n);
+
+  // Mouse handlers.
+  void ChoicesHeading_MouseMove(int k);
+  void Pointer_MouseMove(int k);
+  void TopicLabel_MouseMove(int n);
+  void ComMaster_MouseMove(int k);
+  void ComMaster_Click(int k);
+  void Background_Click();
+
+  void Command1_Click();
+  void Command2_Click();
+  void Command3_Click();
+  void Command4_Click();
+  void Command5_Click();
+  void Command6_Click();
+
+  void KeyPress(int& ascii) override;
+  bool QueryUnload() override;
+  void Resized() override;
+
+  tk::ControlArray<tk::PictureBox> Background;  // 0
+  tk::ControlArray<tk::PictureBox> ChoicesBox;  // 0..36
+  tk::ControlArray<tk::Label> ChoicesHeading;   // 1..37
+  tk::ControlArray<tk::Label> Pointer;          // 6..37
+  tk::ControlArray<tk::Label> TopicLabel;       // the 150 topic numbers
+  tk::ControlArray<tk::CommandButton> ComMaster;  // 0..4
+  tk::CommandButton* Command1;  // Report
+  tk::CommandButton* Command2;  // Exit
+  tk::CommandButton* Command3;  // User
+  tk::CommandButton* Command4;  // Editor
+  tk::CommandButton* Command5;  // Options
+  tk::CommandButton* Command6;  // Help
+  ucAniGIF* TobbinBox;
   tk::Timer Timer1;
+
+  int HoverHeading = -1;
+  int HoverTopic = -1;
+  std::array<int, 5> ExpandedHeight{};  // master boxes 1..4
+  std::array<int, 37> BoxLines{};       // boxes 5..36
+
+ private:
+  void buildBoxes();
+  void buildButtons();
+  void setAllNormal();
+  // The closing steps of the close box and "Exit"; false keeps the menu.
+  bool closing();
+
+  bool loaded_ = false;
+  bool resizing_ = false;
 };
+
+// Fills G.TopicOrder with the topic numbers in menu order.
+void SetTopicOrder();
 
 }  // namespace lx

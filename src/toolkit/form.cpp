@@ -18,7 +18,7 @@ Form::Form(QWidget* owner) : QWidget(owner, Qt::Window) {
 }
 
 Form::~Form() {
-  if (keyPreview_) qApp->removeEventFilter(this);
+  if (keyPreview_ && qApp) qApp->removeEventFilter(this);
   if (loop_) loop_->quit();
 }
 

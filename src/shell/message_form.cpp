@@ -1,0 +1,77 @@
+#include "shell/message_form.h"
+
+#include <QApplication>
+
+#include "shell/forms.h"
+#include "shell/menu.h"
+#include "shell/shared_state.h"
+#include "toolkit/twips.h"
+
+namespace lx {
+
+void CentreDialogOn(tk::Form& dialog, const QWidget* owner) {
+  if (!owner || owner == &dialog || !owner->isVisible()) {
+    dialog.CentreOnScreen();
+    return;
+  }
+  const QRect g = owner->frameGeometry();
+  dialog.move(g.x() + (g.width() - dialog.width()) / 2, g.y() + (g.height() - dialog.height()) / 2);
+}
+
+MessageForm::MessageForm() {
+  makeFixedDialog(false);
+  Move(0, 0, 4530, 2250);
+  tk::setBackColor(this, 0x00E0E0E0);
+
+  Label1 = new tk::Label(this);
+  tk::place(Label1, 120, 240, 4335, 855);
+  Label1->setFontSpec("Arial", 12, true);
+  Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  Label1->setWordWrap(true);
+  Label1->setTransparent(true);
+
+  auto button = [this](const char* caption, int left, void (MessageForm::*click)()) {
+    auto* b = new tk::CommandButton(this, caption);
+    b->setFontSpec("Arial", 12, true);
+    tk::place(b, left, 1440, 1335, 615);
+    connect(b, &QPushButton::clicked, this, click);
+    return b;
+  };
+  ComYes = button("Yes", 120, &MessageForm::ComYes_Click);
+  ComNo = button("No", 1620, &MessageForm::ComNo_Click);
+  ComOK = button("OK", 1620, &MessageForm::ComOK_Click);
+  ComCancel = button("Cancel", 3120, &MessageForm::ComCancel_Click);
+  ComOK->setVisible(false);  // it stands where "No" stands
+
+  // The dialog border: the window itself is drawn without a frame.
+  auto* border = new tk::Shape(this, 0x00404040);
+  tk::place(border, 0, 0, 4530, 2250);
+}
+
+void MessageForm::Shown() {
+  const QWidget* owner = QApplication::activeWindow();
+  if (!owner || owner == this) owner = forms::menuLoaded() ? &forms::menu() : nullptr;
+  CentreDialogOn(*this, owner);
+}
+
+void MessageForm::ComYes_Click() {
+  G.Cancelled = 0;
+  G.CancelPressed = 0;
+  Hide();
+}
+
+void MessageForm::ComNo_Click() {
+  G.Cancelled = -1;
+  G.CancelPressed = 0;
+  Hide();
+}
+
+void MessageForm::ComOK_Click() { Hide(); }
+
+void MessageForm::ComCancel_Click() {
+  G.Cancelled = 0;
+  G.CancelPressed = -1;
+  Hide();
+}
+
+}  // namespace lx
