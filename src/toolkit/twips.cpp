@@ -44,15 +44,8 @@ QFont makeFont(const QString& name, double points, bool bold, bool underline) {
 }
 
 void setColors(QWidget* w, quint32 fore, quint32 back) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, vbColor(fore));
-  p.setColor(QPalette::ButtonText, vbColor(fore));
-  p.setColor(QPalette::Text, vbColor(fore));
-  p.setColor(QPalette::Window, vbColor(back));
-  p.setColor(QPalette::Button, vbColor(back));
-  p.setColor(QPalette::Base, vbColor(back));
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
+  setForeColor(w, fore);
+  setBackColor(w, back);
 }
 void setBackColor(QWidget* w, quint32 back) {
   QPalette p = w->palette();

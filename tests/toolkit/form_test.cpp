@@ -141,3 +141,30 @@ TEST(LabelTest, AutoSizeMeasuresTheCaption) {
 
 }  // namespace
 }  // namespace lx::tk
+
+namespace lx::tk {
+namespace {
+
+TEST(PictureBoxTest, PrintsLineByLineAndClears) {
+  PictureBox box;
+  box.resize(300, 200);
+  box.setFontSpec("Arial", 12, true);
+  box.Print("How to use the exercises:");
+  const int afterOne = box.CurrentY;
+  EXPECT_GT(afterOne, 0);
+  box.Print("one\ntwo");
+  EXPECT_EQ(box.printedLines(), (QStringList{"How to use the exercises:", "one", "two"}));
+  EXPECT_EQ(box.CurrentY, 3 * afterOne);
+  // The text is kept in the box's own drawing.
+  const QImage shot = box.grab().toImage();
+  bool inked = false;
+  for (int y = 0; y < afterOne / 15 && !inked; ++y)
+    for (int x = 0; x < 100 && !inked; ++x) inked = QColor(shot.pixel(x, y)).lightness() < 100;
+  EXPECT_TRUE(inked);
+  box.Cls();
+  EXPECT_TRUE(box.printedLines().isEmpty());
+  EXPECT_EQ(box.CurrentY, 0);
+}
+
+}  // namespace
+}  // namespace lx::tk
