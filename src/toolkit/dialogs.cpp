@@ -12,9 +12,11 @@ namespace {
 template <class Q>
 std::optional<QString> take(Q& q) {
   if (q.empty()) return std::nullopt;
-  auto v = q.front();
+  const bool chosen = q.front().has_value();
+  const QString path = chosen ? *q.front() : QString();
   q.pop_front();
-  return v;
+  if (!chosen) return std::nullopt;
+  return path;
 }
 
 QString filterOf(const FileDialogSpec& s) {
