@@ -19,7 +19,7 @@ std::optional<QString> take(Q& q) {
   return path;
 }
 
-QString filterOf(const FileDialogSpec& s) {
+QString filterOf(const FileDialogOptions& s) {
   if (s.filterName.isEmpty()) return {};
   // The name already shows the pattern; Qt wants it once, in brackets.
   QString name = s.filterName;
@@ -34,12 +34,12 @@ class QtDialogs : public Dialogs {
     box.exec();
   }
   void beep() override { QApplication::beep(); }
-  std::optional<QString> openFile(QWidget* owner, const FileDialogSpec& s) override {
+  std::optional<QString> openFile(QWidget* owner, const FileDialogOptions& s) override {
     const QString p = QFileDialog::getOpenFileName(owner, s.title, s.startFolder, filterOf(s));
     if (p.isEmpty()) return std::nullopt;
     return p;
   }
-  std::optional<QString> saveFile(QWidget* owner, const FileDialogSpec& s) override {
+  std::optional<QString> saveFile(QWidget* owner, const FileDialogOptions& s) override {
     QString start = s.startFolder;
     if (!s.defaultName.isEmpty()) start += s.defaultName;
     const QString p = QFileDialog::getSaveFileName(owner, s.title, start, filterOf(s));
@@ -55,12 +55,12 @@ class QtDialogs : public Dialogs {
 
 }  // namespace
 
-std::optional<QString> ScriptedDialogs::openFile(QWidget*, const FileDialogSpec& spec) {
-  openAsked.push_back(spec);
+std::optional<QString> ScriptedDialogs::openFile(QWidget*, const FileDialogOptions& options) {
+  openAsked.push_back(options);
   return take(openAnswers);
 }
-std::optional<QString> ScriptedDialogs::saveFile(QWidget*, const FileDialogSpec& spec) {
-  saveAsked.push_back(spec);
+std::optional<QString> ScriptedDialogs::saveFile(QWidget*, const FileDialogOptions& options) {
+  saveAsked.push_back(options);
   return take(saveAnswers);
 }
 std::optional<QString> ScriptedDialogs::browseFolder(QWidget*, const QString& title) {

@@ -10,7 +10,7 @@ class QWidget;
 
 namespace lx::tk {
 
-struct FileDialogSpec {
+struct FileDialogOptions {
   QString title;       // "Open"
   QString filterName;  // "Exercise Files (*.eal)"
   QString pattern;     // "*.eal"
@@ -25,8 +25,8 @@ class Dialogs {
   virtual void message(QWidget* owner, const QString& text) = 0;
   virtual void beep() = 0;
   // The chosen path, or nothing when cancelled.
-  virtual std::optional<QString> openFile(QWidget* owner, const FileDialogSpec& spec) = 0;
-  virtual std::optional<QString> saveFile(QWidget* owner, const FileDialogSpec& spec) = 0;
+  virtual std::optional<QString> openFile(QWidget* owner, const FileDialogOptions& options) = 0;
+  virtual std::optional<QString> saveFile(QWidget* owner, const FileDialogOptions& options) = 0;
   virtual std::optional<QString> browseFolder(QWidget* owner, const QString& title) = 0;
 };
 
@@ -36,14 +36,14 @@ class ScriptedDialogs : public Dialogs {
  public:
   void message(QWidget*, const QString& text) override { messages.append(text); }
   void beep() override { ++beeps; }
-  std::optional<QString> openFile(QWidget*, const FileDialogSpec& spec) override;
-  std::optional<QString> saveFile(QWidget*, const FileDialogSpec& spec) override;
+  std::optional<QString> openFile(QWidget*, const FileDialogOptions& options) override;
+  std::optional<QString> saveFile(QWidget*, const FileDialogOptions& options) override;
   std::optional<QString> browseFolder(QWidget*, const QString& title) override;
 
   QStringList messages;
   int beeps = 0;
   std::deque<std::optional<QString>> openAnswers, saveAnswers, folderAnswers;
-  std::vector<FileDialogSpec> openAsked, saveAsked;
+  std::vector<FileDialogOptions> openAsked, saveAsked;
   QStringList folderAsked;
 };
 

@@ -19,7 +19,8 @@ TEST(TimerTest, AHandlerThatSwitchesItselfOffFiresOnce) {
     ++calls;
   };
   t.setEnabled(true);
-  QTest::qWait(150);
+  ASSERT_TRUE(test::waitUntil([&] { return calls > 0; }));
+  QTest::qWait(80);
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(t.Enabled());
 }
