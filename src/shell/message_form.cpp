@@ -9,15 +9,6 @@
 
 namespace lx {
 
-void CentreDialogOn(tk::Form& dialog, const QWidget* owner) {
-  if (!owner || owner == &dialog || !owner->isVisible()) {
-    dialog.CentreOnScreen();
-    return;
-  }
-  const QRect g = owner->frameGeometry();
-  dialog.move(g.x() + (g.width() - dialog.width()) / 2, g.y() + (g.height() - dialog.height()) / 2);
-}
-
 MessageForm::MessageForm() {
   makeFixedDialog(false);
   Move(0, 0, 4530, 2250);
@@ -51,7 +42,7 @@ MessageForm::MessageForm() {
 void MessageForm::Shown() {
   const QWidget* owner = QApplication::activeWindow();
   if (!owner || owner == this) owner = forms::menuLoaded() ? &forms::menu() : nullptr;
-  CentreDialogOn(*this, owner);
+  CentreOn(owner);
 }
 
 void MessageForm::ComYes_Click() {

@@ -6,10 +6,6 @@
 
 namespace lx {
 
-// Centres a small dialog over the window it belongs to, or on the screen
-// when that window is not shown.
-void CentreDialogOn(tk::Form& dialog, const QWidget* owner);
-
 class MessageForm : public tk::Form {
   Q_OBJECT
  public:

@@ -2,7 +2,6 @@
 
 #include "shell/forms.h"
 #include "shell/menu.h"
-#include "shell/message_form.h"
 #include "shell/shared_state.h"
 #include "shell/user_file.h"
 #include "toolkit/picture.h"
@@ -74,7 +73,7 @@ Options::Options() : Timer1(this, 20) {
   Timer1.onTimer = [this] { Timer1_Timer(); };
 }
 
-void Options::Shown() { CentreDialogOn(*this, forms::menuLoaded() ? &forms::menu() : nullptr); }
+void Options::Shown() { CentreOn(forms::menuLoaded() ? &forms::menu() : nullptr); }
 
 void Options::Timer1_Timer() {
   Timer1.setEnabled(false);

@@ -77,15 +77,16 @@ void Form::CentreOnScreen() {
   MoveTo((screenWidth() - twips(width())) / 2, (screenHeight() - twips(height())) / 2);
 }
 
-void Form::CentreOnOwner() {
-  const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-  if (!owner || !owner->isVisible()) {
+void Form::CentreOn(const QWidget* owner) {
+  if (!owner || owner == this || !owner->isVisible()) {
     CentreOnScreen();
     return;
   }
-  const QRect g = owner->geometry();
+  const QRect g = owner->frameGeometry();
   move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 2);
 }
+
+void Form::CentreOnOwner() { CentreOn(parentWidget() ? parentWidget()->window() : nullptr); }
 
 void Form::makeFixedDialog(bool inTaskBar) {
   Qt::WindowFlags f = Qt::Dialog | Qt::FramelessWindowHint;

@@ -35,6 +35,8 @@ class Form : public QWidget {
   int Left() const;
   int Top() const;
   void CentreOnScreen();
+  // Centres on the window `owner` (or on the screen when it is not shown).
+  void CentreOn(const QWidget* owner);
   void CentreOnOwner();
 
   // Fixed dialog: no title bar, not in the task bar.
