@@ -43,23 +43,37 @@ QFont makeFont(const QString& name, double points, bool bold, bool underline) {
   return f;
 }
 
-void setColors(QWidget* w, quint32 fore, quint32 back) {
-  setForeColor(w, fore);
-  setBackColor(w, back);
+namespace {
+void putFore(QPalette& p, quint32 fore) {
+  p.setColor(QPalette::WindowText, vbColor(fore));
+  p.setColor(QPalette::ButtonText, vbColor(fore));
+  p.setColor(QPalette::Text, vbColor(fore));
 }
-void setBackColor(QWidget* w, quint32 back) {
-  QPalette p = w->palette();
+void putBack(QPalette& p, quint32 back) {
   p.setColor(QPalette::Window, vbColor(back));
   p.setColor(QPalette::Button, vbColor(back));
   p.setColor(QPalette::Base, vbColor(back));
+}
+}  // namespace
+
+// One palette change for both colours: the menu recolours every topic label
+// on each hover change.
+void setColors(QWidget* w, quint32 fore, quint32 back) {
+  QPalette p = w->palette();
+  putFore(p, fore);
+  putBack(p, back);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+void setBackColor(QWidget* w, quint32 back) {
+  QPalette p = w->palette();
+  putBack(p, back);
   w->setPalette(p);
   w->setAutoFillBackground(true);
 }
 void setForeColor(QWidget* w, quint32 fore) {
   QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, vbColor(fore));
-  p.setColor(QPalette::ButtonText, vbColor(fore));
-  p.setColor(QPalette::Text, vbColor(fore));
+  putFore(p, fore);
   w->setPalette(p);
 }
 
