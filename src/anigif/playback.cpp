@@ -91,10 +91,7 @@ void Playback::SetAction(int act) {
   if (current_ == 0) return;
   switch (act) {
     case 0:
-      SetAnimationTimer(0);
-      loopsDone_ = 0;
-      current_ = 1;
-      host_.frameChanged();
+      rewind();
       break;
     case 1:
       SetAnimationTimer(1);
@@ -113,15 +110,19 @@ void Playback::SetAction(int act) {
       host_.frameChanged();
       break;
     case 4:
-      SetAnimationTimer(0);
-      loopsDone_ = 0;
-      current_ = 1;
-      host_.frameChanged();
+      rewind();
       SetAnimationTimer(1);
       break;
     default:
       break;
   }
+}
+
+void Playback::rewind() {
+  SetAnimationTimer(0);
+  loopsDone_ = 0;
+  current_ = 1;
+  host_.frameChanged();
 }
 
 void Playback::Show() {

@@ -57,6 +57,9 @@ class Playback {
   int FrameDelay(int n) const;
 
  private:
+  // Timer off, back to frame 1 with no loops played, and shown.
+  void rewind();
+
   Host& host_;
   std::vector<int> delays_;
   int action_ = Stopped;

@@ -57,9 +57,7 @@ int ucAniGIF::LoadGIFBytes(QByteArray bytes) {
   for (int k = 1; k <= n; ++k) delays.push_back(strip_.frame(k).Delay);
   playback_.Loaded(std::move(delays), strip_.Loops());
   compositor_.ShowFrame(strip_, 1);
-  const anigif::Scale s = anigif::CalcScale(stretch_, width(), height(), strip_.CanvasWidth(), strip_.CanvasHeight());
-  xScale_ = s.x;
-  yScale_ = s.y;
+  rescale();
   if (strip_.RestPending())
     playback_.SetAnimationTimer(2);
   else if (!(delayAnimation_ & 2))
@@ -164,11 +162,16 @@ void ucAniGIF::setOffsetY(int offset) {
   if (playback_.Action() != Playback::Playing) update();
 }
 
-void ucAniGIF::fitToSize() {
-  if (playback_.CurrentFrame() == 0) return;
+anigif::Scale ucAniGIF::rescale() {
   const anigif::Scale s = anigif::CalcScale(stretch_, width(), height(), strip_.CanvasWidth(), strip_.CanvasHeight());
   xScale_ = s.x;
   yScale_ = s.y;
+  return s;
+}
+
+void ucAniGIF::fitToSize() {
+  if (playback_.CurrentFrame() == 0) return;
+  const anigif::Scale s = rescale();
   fitted_ = QSize(s.width, s.height);
   resizing_ = true;
   resize(fitted_);

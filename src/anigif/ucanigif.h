@@ -13,6 +13,7 @@
 #include "anigif/frame_decoder.h"
 #include "anigif/frame_strip.h"
 #include "anigif/playback.h"
+#include "anigif/scale.h"
 
 class QPainter;
 
@@ -86,6 +87,8 @@ class ucAniGIF : public QWidget, private anigif::Playback::Host {
   void ClearGIF();
   bool PaintFrame(int n, QPainter& painter);
   void BlitFrame(QPainter& painter, const QRect& source, const QRect& dest, bool stretched);
+  // The scales for the present size and the picture.
+  anigif::Scale rescale();
   // The Resize handler: fits the control to the picture.
   void fitToSize();
 
