@@ -235,7 +235,7 @@ void Menu::setAllNormal() {
     setLine(ChoicesHeading(k), false);
     setLine(Pointer(k), false);
   }
-  for (const auto& [n, l] : TopicLabel) setLine(l, false);
+  HighlightTopic(-1);
 }
 
 void Menu::ShowSubMenus() {
@@ -257,7 +257,7 @@ void Menu::ChoicesHeading_MouseMove(int k) {
   if (k == HoverHeading) return;
   HoverHeading = k;
   HoverTopic = -1;
-  for (const auto& [n, l] : TopicLabel) setLine(l, false);
+  HighlightTopic(-1);
   ShowSubMenus();
 }
 

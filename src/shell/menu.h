@@ -22,6 +22,7 @@ class Menu : public tk::Form {
   void CloseMenus();
   // Shows the path of HoverHeading and hides every other flyout.
   void ShowSubMenus();
+  // Highlights topic label n and sets every other one normal (-1: none).
   void HighlightTopic(int n);
 
   // Mouse handlers.

@@ -123,16 +123,12 @@ void Printer::placeRun(const QString& text) {
     CurrentX = x;
   }
   PrintPage& p = page();
-  if (!p.runs.empty()) {
-    PrintRun& last = p.runs.back();
-    if (joinX_ == CurrentX && last.y == CurrentY && last.font == f && last.color == ForeColor) {
-      last.text += text;
-      CurrentX += static_cast<int>(std::lround(textWidth(f, text)));
-      joinX_ = CurrentX;
-      return;
-    }
-  }
-  p.runs.push_back({CurrentX, CurrentY, text, f, ForeColor});
+  const bool joins = !p.runs.empty() && joinX_ == CurrentX && p.runs.back().y == CurrentY &&
+                     p.runs.back().font == f && p.runs.back().color == ForeColor;
+  if (joins)
+    p.runs.back().text += text;
+  else
+    p.runs.push_back({CurrentX, CurrentY, text, f, ForeColor});
   CurrentX += static_cast<int>(std::lround(textWidth(f, text)));
   joinX_ = CurrentX;
 }
