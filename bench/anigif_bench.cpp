@@ -187,6 +187,14 @@ class Recorder : public benchmark::ConsoleReporter {
   std::map<std::string, double> times;
 };
 
+// Allocations made by 1000 runs of `step`.
+template <class Step>
+long allocationsPer1000(Step step) {
+  const long before = allocations.load();
+  for (int i = 0; i < 1000; ++i) step(i);
+  return allocations.load() - before;
+}
+
 void memoryAndAllocations(const Sample& s) {
   const double mib = 1024.0 * 1024.0;
   size_t before = heapInUse();
@@ -200,29 +208,23 @@ void memoryAndAllocations(const Sample& s) {
     box.LoadAnimatedGIF_Array(s.bytes);
     control = heapInUse() - before;
     box.FrameTimerProc();
-    const long a = allocations.load();
-    for (int i = 0; i < 1000; ++i) box.FrameTimerProc();
-    perTick = allocations.load() - a;
+    perTick = allocationsPer1000([&](int) { box.FrameTimerProc(); });
     // On screen: each tick also asks for a repaint, which Qt then paints.
     box.show();
     QCoreApplication::processEvents();
-    const long b = allocations.load();
-    for (int i = 0; i < 1000; ++i) {
+    perShownTick = allocationsPer1000([&](int) {
       box.FrameTimerProc();
       QCoreApplication::processEvents();
-    }
-    perShownTick = allocations.load() - b;
+    });
   }
   {
     PlainPicture plain(QSize(s.width, s.height));
     plain.show();
     QCoreApplication::processEvents();
-    const long a = allocations.load();
-    for (int i = 0; i < 1000; ++i) {
+    perPlainRepaint = allocationsPer1000([&](int) {
       plain.update();
       QCoreApplication::processEvents();
-    }
-    perPlainRepaint = allocations.load() - a;
+    });
   }
   {
     lx::anigif::QtFrameDecoder decoder;
@@ -230,9 +232,7 @@ void memoryAndAllocations(const Sample& s) {
     lx::anigif::Compositor compositor;
     strip.Load(s.bytes, {0, 0}, decoder);
     compositor.Create(strip);
-    const long a = allocations.load();
-    for (int i = 0; i < 1000; ++i) compositor.ShowFrame(strip, i % strip.FrameCount() + 1);
-    perCompose = allocations.load() - a;
+    perCompose = allocationsPer1000([&](int i) { compositor.ShowFrame(strip, i % strip.FrameCount() + 1); });
   }
   before = heapInUse();
   {
