@@ -18,6 +18,9 @@ struct Shared {
   i16 UsersPathUnset = 0;
   i16 UsersPathBrowsed = 0;
   QString SettingsFileName;
+  // A further password of the installation that opens every record; kept as
+  // a password hash, never as typed ("" when the school has set none).
+  QString MasterPassword;
   QString FileName;  // scratch path handed to the file routines
   QString ConvertedText;
 
@@ -31,6 +34,29 @@ struct Shared {
   QString TeacherPassword;
   i16 HasWorkToReport = 0;
   i16 ReportPrinted = 0;
+  i16 NewUser = 0;        // the login's "New user" was pressed
+  i16 UserFileError = 0;  // the last SaveUserFile could not write
+
+  // Records per exercise number 0..220. Stored in the user file (0..200):
+  std::array<i16, 221> Attempted{}, RecordBest{}, RecordMax{}, FullMarksUnseen{};
+  i16 WrongQuestions[21][221]{};  // (question, exercise)
+  // Kept since login:
+  std::array<i16, 221> Attempts{}, FirstScore{}, BestScore{}, ReadNote{}, ReadText{};
+  std::array<i16, 221> MaxScore{};  // question count, set each time the exercise is opened
+  std::array<QString, 21> BrowsedNames;  // 1..20: files opened by Browse
+
+  // The mascot.
+  i16 PageCorrect = 0;
+  i16 CorrectReaction = 0;
+  i16 WrongReaction = 0;
+  i16 HappyNumber = 0;
+
+  // The sentence sound a reading or review screen played last.
+  QString SentenceSoundFile;
+
+  // The editor.
+  i16 FileChanged = 0;
+  QString InsertFileName;
 
   // Current exercise.
   i16 ExerciseNumber = -1;
@@ -65,6 +91,11 @@ struct Shared {
   std::array<i16, 201> TopicOrder{};
   i16 FirstChoice = -1;
 };
+
+// The most questions an exercise of the current type may hold.
+inline int QuestionLimit(const Shared& s) {
+  return (s.ExerciseType == 5 || s.ExerciseType == 10 || s.ExerciseType == 11) ? 15 : 20;
+}
 
 // The one instance the program uses.
 extern Shared G;

@@ -24,16 +24,13 @@ Mouse mouseOf(const QMouseEvent* e) {
   return Mouse{b, s, twips(p.x()), twips(p.y())};
 }
 
-namespace {
-bool takeDrop(QEvent* e, QWidget* self, auto&& emitter) {
+bool takeDrop(QEvent* e, const std::function<void(Drop)>& deliver) {
   if (e->type() != DropEvent::type()) return false;
   auto* d = static_cast<DropEvent*>(e);
   d->setAccepted(true);
-  emitter(Drop{d->source, twips(d->pos.x()), twips(d->pos.y())});
-  (void)self;
+  deliver(Drop{d->source, twips(d->pos.x()), twips(d->pos.y())});
   return true;
 }
-}  // namespace
 
 // ---- Label
 
@@ -89,7 +86,7 @@ void Label::setBackColor(quint32 back) { tk::setBackColor(this, back); }
 void Label::setBorder(bool on) { setFrameStyle(on ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame); }
 
 bool Label::event(QEvent* e) {
-  if (takeDrop(e, this, [this](Drop d) { emit dropped(d); })) return true;
+  if (takeDrop(e, [this](Drop d) { emit dropped(d); })) return true;
   return QLabel::event(e);
 }
 
@@ -248,7 +245,7 @@ void PictureBox::Print(const QString& line) {
 }
 
 bool PictureBox::event(QEvent* e) {
-  if (takeDrop(e, this, [this](Drop d) { emit dropped(d); })) return true;
+  if (takeDrop(e, [this](Drop d) { emit dropped(d); })) return true;
   return QWidget::event(e);
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
+#include <functional>
 #include <map>
 
 namespace lx::tk {
@@ -185,5 +186,9 @@ class ControlArray {
 };
 
 Mouse mouseOf(const class QMouseEvent* e);
+
+// Hands a label drop arriving at a control to `deliver`; false for any other
+// event.
+bool takeDrop(QEvent* e, const std::function<void(Drop)>& deliver);
 
 }  // namespace lx::tk
