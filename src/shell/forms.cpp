@@ -6,6 +6,8 @@
 #include "shell/menu.h"
 #include "shell/message_form.h"
 #include "shell/options_form.h"
+#include "shell/screens.h"
+#include "player/player_windows.h"
 #include "shell/startup_form.h"
 
 namespace lx::forms {
@@ -16,6 +18,7 @@ struct Registry {
   std::unique_ptr<Menu> menu;
   std::unique_ptr<MessageForm> messageForm;
   std::unique_ptr<Options> options;
+  player::PlayerWindows player;
 };
 
 Registry& reg() {
@@ -58,11 +61,24 @@ MessageForm& messageForm() { return load(reg().messageForm); }
 Options& options() { return load(reg().options); }
 
 void loadPlayerWindows() {
-  // Exercise1..Exercise8, ShowText1..ShowText3, ShowWrongAnswers1..3 and
-  // Explanation are created here, in this order, when they exist.
+  unloadAtQuit();
+  player::makePlayerWindows(reg().player);
 }
 
+namespace {
+template <class T, std::size_t N>
+T* slot(const std::array<std::unique_ptr<T>, N>& a, int i) {
+  return i >= 1 && i < int(N) ? a[i].get() : nullptr;
+}
+}  // namespace
+
+ExerciseScreen* exerciseScreen(int n) { return slot(reg().player.exercise, n); }
+SentenceViewer* readingScreen(int layout) { return slot(reg().player.reading, layout); }
+SentenceViewer* reviewScreen(int layout) { return slot(reg().player.review, layout); }
+DeferredForm* explanation() { return reg().player.explanation.get(); }
+
 void unloadAll() {
+  reg().player = player::PlayerWindows{};
   reg().options.reset();
   reg().messageForm.reset();
   reg().menu.reset();

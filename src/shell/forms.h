@@ -5,6 +5,9 @@ class StartUp;
 class Menu;
 class MessageForm;
 class Options;
+class DeferredForm;
+class ExerciseScreen;
+class SentenceViewer;
 }  // namespace lx
 
 namespace lx::forms {
@@ -22,6 +25,15 @@ Options& options();
 // The exercise screens, the reading and review screens and the note window,
 // loaded hidden while the splash is up.
 void loadPlayerWindows();
+
+// Exercise1..Exercise8 (n 1..8); nullptr for a screen the program lacks.
+ExerciseScreen* exerciseScreen(int n);
+// ShowText1..3 and ShowWrongAnswers1..3 by row layout (1..3); nullptr when
+// missing.
+SentenceViewer* readingScreen(int layout);
+SentenceViewer* reviewScreen(int layout);
+// The note window Explanation; nullptr when missing.
+DeferredForm* explanation();
 
 // Every window gone (tests).
 void unloadAll();

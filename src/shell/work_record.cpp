@@ -1,0 +1,12 @@
+#include "shell/work_record.h"
+
+namespace lx {
+
+void PrintWorkRecord() {}
+
+bool ReportPrompt(double labelPoints) {
+  (void)labelPoints;
+  return true;
+}
+
+}  // namespace lx
