@@ -66,7 +66,13 @@ void SetTopicOrder() {
   for (const menu::Topic& t : menu::Topics()) G.TopicOrder[pos++] = static_cast<i16>(t.number);
 }
 
-Menu::Menu() : Timer1(this, 500) {
+Menu::Menu()
+    : Timer1(this, 500),
+      Timer2(this, 20),
+      TimerShowTobbin(this, 7000),
+      TimerTobbinStop(this, 2000),
+      TimerHideTobbin(this, 0),
+      TimerEnd(this, 2000) {
   makeMainWindow("Lexavo", false);
   setKeyPreview(true);
   Move(0, 0, kMenuWidth, kMenuHeight);

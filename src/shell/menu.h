@@ -57,7 +57,12 @@ class Menu : public tk::Form {
   tk::CommandButton* Command5;  // Options
   tk::CommandButton* Command6;  // Help
   ucAniGIF* TobbinBox;
-  tk::Timer Timer1;
+  tk::Timer Timer1;           // start of session, 500 ms after the splash
+  tk::Timer Timer2;           // the choose-task dialog again (a reading screen came back)
+  tk::Timer TimerShowTobbin;  // the greeting
+  tk::Timer TimerTobbinStop;  // the mascot's idle animation
+  tk::Timer TimerHideTobbin;  // hides the mascot after a log-out
+  tk::Timer TimerEnd;         // ends the program after the goodbye
 
   int HoverHeading = -1;
   int HoverTopic = -1;
