@@ -227,10 +227,9 @@ void memoryAndAllocations(const Sample& s) {
     });
   }
   {
-    lx::anigif::QtFrameDecoder decoder;
     lx::anigif::FrameStrip strip;
     lx::anigif::Compositor compositor;
-    strip.Load(s.bytes, {0, 0}, decoder);
+    strip.Load(s.bytes, {0, false});
     compositor.Create(strip);
     perCompose = allocationsPer1000([&](int i) { compositor.ShowFrame(strip, i % strip.FrameCount() + 1); });
   }

@@ -4,6 +4,7 @@
 // frames and GIF disposal 2 (back to transparent) and 3 (back to before).
 // The picture is premultiplied ARGB; with a mask, alpha 0 marks the pixels
 // where the container shows through, and without one every pixel is opaque.
+// It is kept upright: mirroring is the painter's.
 #include <cstdint>
 #include <vector>
 
@@ -20,8 +21,9 @@ class Compositor {
   // Composes frame n (1-based). The disposal of the frame shown before is
   // applied first; frame 1 starts each loop on an empty canvas.
   void ShowFrame(const FrameStrip& strip, int n);
-  // Follows frames that were just mirrored by these flips.
-  void Mirror(const FrameStrip& strip, bool horizontal, bool vertical);
+  // Composes frame n again from frame 1, so that changed colours show in
+  // everything earlier frames left on the canvas.
+  void Recompose(const FrameStrip& strip, int n);
 
   bool hasCanvas() const { return canvas_; }
   int shownFrame() const { return shown_; }
@@ -31,14 +33,10 @@ class Compositor {
   std::uint32_t pixel(int x, int y) const { return picture_[std::size_t(y) * std::size_t(width_) + std::size_t(x)]; }
 
  private:
-  struct Rect {
-    int x = 0, y = 0, w = 0, h = 0;
-  };
-  Rect area(const FrameInfo& f) const;
-  void fill(const Rect& r, std::uint32_t value);
-  void draw(const FrameStrip& strip, const FrameInfo& f, const Rect& r);
-  void save(const Rect& r);
-  void restore(const Rect& r);
+  Plane<std::uint32_t> plane() { return {picture_.data(), width_, height_, width_}; }
+  Plane<std::uint32_t> area(const FrameInfo& f);
+  Plane<std::uint32_t> savedArea(const FrameInfo& f);
+  void draw(const FrameStrip& strip, int n);
   void dispose(const FrameStrip& strip, int n);
   std::uint32_t clearValue() const { return mask_ ? 0x00000000u : 0xFF000000u; }
 

@@ -2,146 +2,128 @@
 
 #include <algorithm>
 
+#include "anigif/lzw.h"
+
 namespace lx::anigif {
 
 namespace {
 std::int64_t memoryCap = kDefaultMemoryCap;
-}
+// The decoder's code tables, held while a frame is decoded.
+constexpr std::int64_t kDecodeBytes = 24 << 10;
+}  // namespace
 
 void SetMemoryCap(std::int64_t bytes) { memoryCap = bytes; }
 std::int64_t MemoryCap() { return memoryCap; }
 
-int FrameStrip::Load(QByteArray bytes, const Options& options, FrameDecoder& decoder) {
+int FrameStrip::Load(QByteArray bytes, const Options& options) {
   Clear();
-  if (bytes.isEmpty()) return 0;
+  if (bytes.isEmpty() || bytes.size() > MemoryCap()) return 0;
   bytes_ = std::move(bytes);
-  if (ScanGIF(this->bytes(), scan_) == 0 || !BuildFirst(options, decoder)) {
+  if (ScanGIF(this->bytes(), scan_) == 0 || !BuildFirst(options)) {
     Clear();
     return 0;
   }
   return FrameCount();
 }
 
-bool FrameStrip::BuildFirst(const Options& options, FrameDecoder& decoder) {
+bool FrameStrip::BuildFirst(const Options& options) {
   const int n = FrameCount();
   const FrameInfo& first = frame(1);
-  std::int64_t sumWidth = 0;
+  const bool alone = n == 1 || options.DesignTime;
+  held_ = alone ? 1 : n;
+
+  std::int64_t stripW = 0, area = 0, saved = 0;
   int maxWidth = 0, maxHeight = 0;
-  std::size_t longest = 0;
-  bool anyTransparent = false, allDispose2 = true, needMask = false;
-  for (int k = 1; k <= n; ++k) {
+  bool allDispose2 = true, needMask = false;
+  for (int k = 1; k <= held_; ++k) {
     const FrameInfo& f = frame(k);
-    sumWidth += f.Width;
+    stripW += f.Width;
+    area += std::int64_t(f.Width) * f.Height;
     maxWidth = std::max(maxWidth, f.Width);
     maxHeight = std::max(maxHeight, f.Height);
-    longest = std::max(longest, scan_.blocks[std::size_t(k - 1)].length);
-    anyTransparent = anyTransparent || f.Transparent;
     allDispose2 = allDispose2 && f.Disposal == 2;
     needMask = needMask || f.Disposal == 2 || f.Disposal == 3;
+    if (f.Disposal == 3) saved = std::max(saved, std::int64_t(f.Width) * f.Height);
   }
 
-  std::int64_t stripW = first.Width, stripH = first.Height;
-  std::int64_t pictureW = first.Width, pictureH = first.Height;
   canvas_ = mask_ = false;
-  if (n >= 2) {
-    stripW = sumWidth;
-    stripH = maxHeight;
-    pictureW = maxWidth;
-    pictureH = maxHeight;
-    // Frames that each clear themselves away need no composition.
-    if (!allDispose2) {
-      needMask = needMask || first.Transparent ||
-                 (anyTransparent && (first.Width != CanvasWidth() || first.Height != CanvasHeight()));
-      canvas_ = true;
-      mask_ = needMask;
-      pictureW = CanvasWidth();
-      pictureH = CanvasHeight();
-    }
+  pictureW_ = maxWidth;
+  pictureH_ = maxHeight;
+  // Frames that each clear themselves away need no composition.
+  if (!alone && !allDispose2) {
+    // Where frame 1 leaves the canvas uncovered, the container shows.
+    const bool covers = first.Left == 0 && first.Top == 0 && first.Width == CanvasWidth() && first.Height == CanvasHeight();
+    canvas_ = true;
+    mask_ = needMask || first.Transparent || !covers;
+    pictureW_ = CanvasWidth();
+    pictureH_ = CanvasHeight();
+  } else {
+    saved = 0;
   }
-  // The sizes come from 16-bit fields of untrusted files.
-  if (stripW <= 0 || stripH <= 0) return false;
-  if (stripW * stripH > MemoryCap() || pictureW * pictureH * 4 > MemoryCap()) return false;
-  strip_.reset(static_cast<std::uint8_t*>(std::calloc(std::size_t(stripW * stripH), 1)));
+  savedPixels_ = saved;
+
+  // The sizes come from 16-bit fields of outside files: the whole load must
+  // fit the cap, and its work must be in proportion to the file.
+  if (stripW <= 0 || maxHeight <= 0) return false;
+  const std::int64_t picture = std::int64_t(pictureW_) * pictureH_;
+  const std::int64_t total = bytes_.size() + stripW * maxHeight + 4 * picture + 4 * saved + kDecodeBytes;
+  if (total > MemoryCap()) return false;
+  if (area + picture > kPixelsPerByte * bytes_.size() + kFreePixels) return false;
+  strip_.reset(static_cast<std::uint8_t*>(std::calloc(std::size_t(stripW * maxHeight), 1)));
   if (!strip_) return false;
   width_ = int(stripW);
-  height_ = int(stripH);
+  height_ = maxHeight;
 
   std::int32_t x = 0;
-  for (int k = 1; k <= n; ++k) {
+  for (int k = 1; k <= held_; ++k) {
     frameRef(k).StripX = x;
     x += frame(k).Width;
   }
 
-  wrap_.begin(bytes(), longest);
-  decodeFrame(1, decoder);
+  keepBytes_ = options.DesignTime;
+  decodeFrame(1);
   decoded_ = 1;
-  if (n > 1 && options.DelayAnimation != 0) {
-    // Frame 1 is shown before the others are decoded: flip it now.
-    MirrorFrames(0, options.Mirrored, true);
-    firstFrameMirrored_ = true;
-    return true;
-  }
-  decodeRemaining(decoder, options.Mirrored);
+  if (held_ > 1 && options.DelayAnimation != 0) return true;  // frame 1 is shown before the others are decoded
+  decodeRemaining();
   return true;
 }
 
-void FrameStrip::DecodeRest(FrameDecoder& decoder, int mirrored) {
-  if (RestPending()) decodeRemaining(decoder, mirrored);
+void FrameStrip::DecodeRest() {
+  if (RestPending()) decodeRemaining();
 }
 
-void FrameStrip::decodeRemaining(FrameDecoder& decoder, int mirrored) {
-  for (int k = decoded_ + 1; k <= FrameCount(); ++k) {
-    decodeFrame(k, decoder);
+void FrameStrip::decodeRemaining() {
+  for (int k = decoded_ + 1; k <= held_; ++k) {
+    decodeFrame(k);
     decoded_ = k;
   }
-  finish(mirrored);
-}
-
-void FrameStrip::decodeFrame(int n, FrameDecoder& decoder) {
-  const FrameInfo& f = frame(n);
-  if (f.Width <= 0 || f.Height <= 0) return;
-  const auto gif = wrap_.build(bytes(), scan_.blocks[std::size_t(n - 1)]);
-  // A frame the decoder refuses keeps its black area and still plays.
-  decoder.decode(gif, strip_.get() + f.StripX, width_, f.Width, f.Height);
-}
-
-void FrameStrip::finish(int mirrored) {
-  wrap_.release();
-  bytes_ = QByteArray();
+  if (!keepBytes_) bytes_ = QByteArray();
   std::vector<ImageBlock>().swap(scan_.blocks);
-  MirrorFrames(0, mirrored, false);
 }
 
-void FrameStrip::MirrorFrames(int fromStyle, int toStyle, bool firstOnly) {
-  const int first = firstFrameMirrored_ ? 2 : 1;
-  firstFrameMirrored_ = false;
-  if (fromStyle == toStyle) return;
-  const bool horizontal = ((fromStyle ^ toStyle) & 1) != 0;
-  const bool vertical = ((fromStyle ^ toStyle) & 2) != 0;
-  const int last = firstOnly ? std::min(1, FrameCount()) : FrameCount();
-  for (int k = first; k <= last; ++k) {
-    FrameInfo& f = frameRef(k);
-    std::uint8_t* area = strip_.get() + f.StripX;
-    if (horizontal) {
-      f.Left = CanvasWidth() - f.Width - f.Left;
-      for (int y = 0; y < f.Height; ++y) std::reverse(area + std::size_t(y) * width_, area + std::size_t(y) * width_ + f.Width);
-    }
-    if (vertical) {
-      f.Top = CanvasHeight() - f.Height - f.Top;
-      for (int y = 0; y < f.Height / 2; ++y)
-        std::swap_ranges(area + std::size_t(y) * width_, area + std::size_t(y) * width_ + f.Width,
-                         area + std::size_t(f.Height - 1 - y) * width_);
-    }
-  }
+void FrameStrip::decodeFrame(int n) {
+  const ImageBlock& b = scan_.blocks[std::size_t(n - 1)];
+  const auto gif = bytes();
+  const std::size_t end = std::min(b.pos + b.length, gif.size());
+  if (b.dataPos >= end) return;
+  // A frame cut short or broken keeps colour 0 where its data ends.
+  DecodeImage(gif.subspan(b.dataPos, end - b.dataPos), b.interlaced,
+              Plane<std::uint8_t>{strip_.get(), width_, height_, width_}.sub(frame(n).StripX, 0, frame(n).Width,
+                                                                              frame(n).Height));
+}
+
+Plane<const std::uint8_t> FrameStrip::pixels(int n) const {
+  const FrameInfo& f = frame(n);
+  return Plane<const std::uint8_t>{strip_.get(), width_, height_, width_}.sub(f.StripX, 0, f.Width, f.Height);
 }
 
 void FrameStrip::Clear() {
   bytes_ = QByteArray();
   scan_ = GifScan{};
-  wrap_.release();
   strip_.reset();
-  width_ = height_ = decoded_ = 0;
-  canvas_ = mask_ = firstFrameMirrored_ = false;
+  width_ = height_ = held_ = decoded_ = pictureW_ = pictureH_ = 0;
+  savedPixels_ = 0;
+  keepBytes_ = canvas_ = mask_ = false;
 }
 
 }  // namespace lx::anigif

@@ -74,7 +74,6 @@ int ScanGIF(std::span<const std::uint8_t> gif, GifScan& g) {
   if (!equalsNoCase(scratch, "GIF89A", 6) && !equalsNoCase(scratch, "GIF87A", 6)) return 0;
 
   FrameInfo pending;
-  ImageBlock pendingBlock;
   try {
     r.ReadPos = 10;
     const std::uint8_t screen = r.ReadByte();
@@ -103,9 +102,6 @@ int ScanGIF(std::span<const std::uint8_t> gif, GifScan& g) {
           r.SkipSubBlocks();
         } else if (label == 0xF9) {
           pending = FrameInfo{};
-          pendingBlock = ImageBlock{};
-          pendingBlock.hasGce = true;
-          pendingBlock.gcePos = at;
           r.ReadPos += 1;  // block size
           const std::uint8_t p = r.ReadByte();
           pending.Disposal = std::uint8_t((p >> 2) & 3);
@@ -123,13 +119,14 @@ int ScanGIF(std::span<const std::uint8_t> gif, GifScan& g) {
         }
       } else if (b == 0x2C) {
         FrameInfo f = pending;
-        ImageBlock blk = pendingBlock;
+        ImageBlock blk;
         blk.pos = r.ReadPos - 1;
         f.Left = r.ReadWord();
         f.Top = r.ReadWord();
         f.Width = r.ReadWord();
         f.Height = r.ReadWord();
         const std::uint8_t p = r.ReadByte();
+        blk.interlaced = (p & 0x40) != 0;
         if (p & 0x80) {
           const int index = g.LocalTableCount + 1;
           g.ColorTables.resize(std::size_t(index) + 1);
@@ -142,7 +139,8 @@ int ScanGIF(std::span<const std::uint8_t> gif, GifScan& g) {
           return 0;
         }
         if (r.ReadPos >= r.size()) break;  // cut before its data began
-        r.ReadPos += 1;                    // LZW code size
+        blk.dataPos = r.ReadPos;
+        r.ReadPos += 1;  // LZW code size
         r.SkipSubBlocks();
         blk.length = r.ReadPos - blk.pos;
         g.frames.push_back(f);
@@ -150,7 +148,6 @@ int ScanGIF(std::span<const std::uint8_t> gif, GifScan& g) {
         g.CanvasWidth = std::max(g.CanvasWidth, f.Left + f.Width);
         g.CanvasHeight = std::max(g.CanvasHeight, f.Top + f.Height);
         pending = FrameInfo{};
-        pendingBlock = ImageBlock{};
       } else {
         break;  // the trailer, or anything unknown
       }

@@ -27,10 +27,10 @@ struct FrameInfo {
 
 // Where a frame's bytes lie in the file.
 struct ImageBlock {
-  std::size_t gcePos = 0;  // its graphic control extension, when hasGce
-  bool hasGce = false;
-  std::size_t pos = 0;     // the image descriptor
-  std::size_t length = 0;  // descriptor through the terminator of its data, within the file
+  std::size_t pos = 0;      // the image descriptor
+  std::size_t length = 0;   // descriptor through the terminator of its data, within the file
+  std::size_t dataPos = 0;  // its LZW code-size byte
+  bool interlaced = false;
 };
 
 struct GifScan {

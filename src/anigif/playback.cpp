@@ -140,6 +140,6 @@ std::int64_t Playback::LoopsRemaining() const {
   return std::max<std::int64_t>(0, loops_ - loopsDone_);
 }
 
-void Playback::SetMinFrameDelay(int delay) { minFrameDelay_ = std::clamp(delay, 10, 32700); }
+void Playback::SetMinFrameDelay(int delay, bool clamp) { minFrameDelay_ = clamp ? std::clamp(delay, 10, 32700) : delay; }
 
 }  // namespace lx::anigif

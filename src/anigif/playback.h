@@ -52,7 +52,8 @@ class Playback {
   void SetLoops(std::int64_t count);
   std::int64_t LoopsRemaining() const;
   int MinFrameDelay() const { return minFrameDelay_; }
-  void SetMinFrameDelay(int delay);
+  // Clamped to 10..32700 unless `clamp` is false (a stored value is taken as it is).
+  void SetMinFrameDelay(int delay, bool clamp = true);
   // How long frame n stays: its delay, never below MinFrameDelay.
   int FrameDelay(int n) const;
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include "anigif/remote_loader.h"
 #include "anigif/scale.h"
 
 namespace lx {
@@ -11,6 +12,7 @@ namespace lx {
 using anigif::Playback;
 
 ucAniGIF::ucAniGIF(QWidget* parent) : QWidget(parent), playback_(*this) {
+  setMouseTracking(true);
   frameTimer_.setTimerType(Qt::PreciseTimer);
   loadTimer_.setTimerType(Qt::PreciseTimer);
   loadTimer_.setSingleShot(true);
@@ -20,12 +22,13 @@ ucAniGIF::ucAniGIF(QWidget* parent) : QWidget(parent), playback_(*this) {
 
 ucAniGIF::~ucAniGIF() { ClearGIF(); }
 
-bool ucAniGIF::LoadAnimatedGIF_File(const QString& fileName) {
+bool ucAniGIF::LoadAnimatedGIF_File(const QString& FileName) {
   QByteArray bytes;
-  QFile file(fileName);
+  QFile file(FileName);
   if (file.open(QIODevice::ReadOnly)) {
     const qint64 size = file.size();
-    if (size > 0) {
+    // Too large a file is refused before it is read.
+    if (size > 0 && size <= anigif::MemoryCap()) {
       bytes = file.readAll();
       if (bytes.size() != size) bytes.clear();  // a short read loads nothing
     }
@@ -33,7 +36,7 @@ bool ucAniGIF::LoadAnimatedGIF_File(const QString& fileName) {
   return finishLoad(LoadGIFBytes(std::move(bytes)));
 }
 
-bool ucAniGIF::LoadAnimatedGIF_Array(const QByteArray& bytes) { return finishLoad(LoadGIFBytes(bytes)); }
+bool ucAniGIF::LoadAnimatedGIF_Array(const QByteArray& Bytes) { return finishLoad(LoadGIFBytes(Bytes)); }
 
 bool ucAniGIF::finishLoad(int frames) {
   if (frames == 0) return false;
@@ -44,7 +47,7 @@ bool ucAniGIF::finishLoad(int frames) {
 int ucAniGIF::LoadGIFBytes(QByteArray bytes) {
   ClearGIF();
   if (bytes.isEmpty()) return 0;
-  int n = strip_.Load(std::move(bytes), {delayAnimation_, mirrored_}, decoder_);
+  int n = strip_.Load(std::move(bytes), {delayAnimation_, designTime_});
   if (n > 0 && !compositor_.Create(strip_)) n = 0;
   if (n == 0) {
     ClearGIF();
@@ -58,10 +61,13 @@ int ucAniGIF::LoadGIFBytes(QByteArray bytes) {
   playback_.Loaded(std::move(delays), strip_.Loops());
   compositor_.ShowFrame(strip_, 1);
   rescale();
-  if (strip_.RestPending())
+  if (designTime_) {
+    // Nothing plays at design time.
+  } else if (strip_.RestPending()) {
     playback_.SetAnimationTimer(2);
-  else if (!(delayAnimation_ & 2))
+  } else if (!(delayAnimation_ & 2)) {
     playback_.SetAnimationTimer(1);
+  }
   update();
   return n;
 }
@@ -72,15 +78,21 @@ void ucAniGIF::ClearGIF() {
   picture_ = QImage();
   strip_.Clear();
   compositor_.Clear();
+  colorCache_.reset();
   xScale_ = yScale_ = 0;
   fitted_ = QSize();
   update();  // what was shown is gone
 }
 
+void ucAniGIF::setDesignTime(bool on) {
+  designTime_ = on;
+  update();
+}
+
 void ucAniGIF::DelayedLoadProc() {
   loadTimer_.stop();
   if (!strip_.RestPending()) return;
-  strip_.DecodeRest(decoder_, mirrored_);
+  strip_.DecodeRest();
   playback_.DelayedLoadDone(!(delayAnimation_ & 2));
 }
 
@@ -118,48 +130,10 @@ void ucAniGIF::frameChanged() {
   update();
 }
 
-void ucAniGIF::setStretch(int newScale) {
-  if (newScale < 0 || newScale > 4 || newScale == stretch_) return;
-  const int was = playback_.Action();
-  playback_.SetAction(Playback::Paused);
-  stretch_ = newScale;
-  fitToSize();
-  if (was == Playback::Playing)
-    playback_.SetAnimationTimer(1);
-  else if (was == Playback::Stopped)
-    playback_.SetAction(0);  // stop and rewind
+void ucAniGIF::recompose() {
+  if (playback_.CurrentFrame() == 0) return;
+  compositor_.Recompose(strip_, playback_.CurrentFrame());
   update();
-}
-
-void ucAniGIF::setMirrored(int style) {
-  if (style < 0 || style > 3 || style == mirrored_) return;
-  if (playback_.CurrentFrame() == 0) {
-    mirrored_ = style;
-    return;
-  }
-  // Every frame must be there to be flipped with the others.
-  if (strip_.RestPending()) DelayedLoadProc();
-  const int was = playback_.Action();
-  playback_.SetAction(Playback::Paused);
-  strip_.MirrorFrames(style, mirrored_, false);
-  compositor_.Mirror(strip_, ((style ^ mirrored_) & 1) != 0, ((style ^ mirrored_) & 2) != 0);
-  mirrored_ = style;
-  if (was == Playback::Playing) playback_.SetAnimationTimer(1);
-  update();
-}
-
-void ucAniGIF::setDelayAnimation(int mode) {
-  if (mode >= 0 && mode <= 3) delayAnimation_ = mode;
-}
-
-void ucAniGIF::setOffsetX(int offset) {
-  offsetX_ = offset;
-  if (playback_.Action() != Playback::Playing) update();
-}
-
-void ucAniGIF::setOffsetY(int offset) {
-  offsetY_ = offset;
-  if (playback_.Action() != Playback::Playing) update();
 }
 
 anigif::Scale ucAniGIF::rescale() {
@@ -197,9 +171,13 @@ void ucAniGIF::hideEvent(QHideEvent* event) {
 }
 
 void ucAniGIF::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (designTime_) {
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
   const int n = playback_.CurrentFrame();
   if (n == 0 || picture_.isNull()) return;
-  QPainter painter(this);
   if (PaintFrame(n, painter)) emit FrameChanged(n);
 }
 
@@ -209,26 +187,46 @@ bool ucAniGIF::PaintFrame(int n, QPainter& painter) {
   const bool stretched = xScale_ != 1.0f || yScale_ != 1.0f;
   if (compositor_.hasCanvas()) {
     const QRect dest(offsetX_, offsetY_, width(), height());
-    BlitFrame(painter, stretched ? picture_.rect() : QRect(0, 0, width(), height()), dest, stretched);
+    BlitFrame(painter, picture_.rect(), stretched ? picture_.rect() : QRect(0, 0, width(), height()), dest, stretched);
   } else {
     // Offsets and the frame's place scale with the picture here.
     const anigif::FrameInfo& f = strip_.frame(n);
+    const int left = (mirrored_ & 1) ? strip_.CanvasWidth() - f.Width - f.Left : f.Left;
+    const int top = (mirrored_ & 2) ? strip_.CanvasHeight() - f.Height - f.Top : f.Top;
     using anigif::RoundEven;
-    const QRect dest(RoundEven((f.Left + offsetX_) * double(xScale_)), RoundEven((f.Top + offsetY_) * double(yScale_)),
+    const QRect dest(RoundEven((left + offsetX_) * double(xScale_)), RoundEven((top + offsetY_) * double(yScale_)),
                      RoundEven(f.Width * double(xScale_)), RoundEven(f.Height * double(yScale_)));
-    BlitFrame(painter, QRect(0, 0, f.Width, f.Height), dest, stretched);
+    const QRect frame(0, 0, f.Width, f.Height);
+    BlitFrame(painter, frame, frame, dest, stretched);
   }
   return true;
 }
 
-void ucAniGIF::BlitFrame(QPainter& painter, const QRect& source, const QRect& dest, bool stretched) {
+// Draws `source` of the picture as shown, that is `extent` of the stored
+// picture mirrored as `Mirrored` says, onto `dest`.
+void ucAniGIF::BlitFrame(QPainter& painter, const QRect& extent, const QRect& source, const QRect& dest,
+                         bool stretched) {
   if (dest.width() <= 0 || dest.height() <= 0 || source.width() <= 0 || source.height() <= 0) return;
-  if (stretched) {
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(dest, picture_, source);
-  } else {
-    painter.drawImage(dest.topLeft(), picture_, QRect(source.topLeft(), dest.size()));
+  QRect from = source, to = dest;
+  if (!stretched) {
+    // A plain copy of the destination's size from the source's corner.
+    from = QRect(source.topLeft(), dest.size()) & QRect(QPoint(0, 0), extent.size());
+    if (from.isEmpty()) return;
+    to.setSize(from.size());
   }
+  const bool h = mirrored_ & 1, v = mirrored_ & 2;
+  if (h) from.moveLeft(extent.width() - from.x() - from.width());
+  if (v) from.moveTop(extent.height() - from.y() - from.height());
+  from.translate(extent.topLeft());
+  painter.save();
+  if (h || v) {
+    // Maps `to` onto itself, turned over.
+    painter.translate(h ? to.left() * 2 + to.width() : 0, v ? to.top() * 2 + to.height() : 0);
+    painter.scale(h ? -1 : 1, v ? -1 : 1);
+  }
+  if (stretched) painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  painter.drawImage(QRectF(to), picture_, QRectF(from));
+  painter.restore();
 }
 
 }  // namespace lx

@@ -94,11 +94,10 @@ std::vector<Sequence> sequences() {
 }
 
 TEST(Compositor, MatchesTheReferenceOverTwoLoops) {
-  QtFrameDecoder dec;
   for (const Sequence& s : sequences()) {
     SCOPED_TRACE(s.name);
     FrameStrip strip;
-    ASSERT_GT(strip.Load(build(s.cw, s.ch, s.frames), {0, 0}, dec), 0);
+    ASSERT_GT(strip.Load(build(s.cw, s.ch, s.frames), {0, 0}), 0);
     ASSERT_TRUE(strip.hasCanvas());
     ASSERT_EQ(strip.hasMask(), s.mask);
     Compositor c;
@@ -120,9 +119,8 @@ TEST(Compositor, MatchesTheReferenceOverTwoLoops) {
 
 TEST(Compositor, FramesWithoutCanvasAreDrawnAlone) {
   const std::vector<TestFrame> frames = {frame(0, 0, 4, 3, 2, 0, 1), frame(2, 1, 2, 2, 2, -1, 2)};
-  QtFrameDecoder dec;
   FrameStrip strip;
-  ASSERT_EQ(strip.Load(build(4, 3, frames), {0, 0}, dec), 2);
+  ASSERT_EQ(strip.Load(build(4, 3, frames), {0, 0}), 2);
   ASSERT_FALSE(strip.hasCanvas());
   Compositor c;
   ASSERT_TRUE(c.Create(strip));
@@ -134,34 +132,6 @@ TEST(Compositor, FramesWithoutCanvasAreDrawnAlone) {
         const int i = f.px[size_t(y * f.w + x)];
         ASSERT_EQ(c.pixel(x, y), i == f.trans ? 0u : argb(i)) << k << ": " << x << "," << y;
       }
-  }
-}
-
-TEST(Compositor, MirroringMidwayFollowsTheMirroredGif) {
-  // A disposal-3 frame is showing when the picture is flipped; what comes
-  // next must match the GIF whose frames were flipped from the start.
-  const Sequence s = sequences()[1];
-  std::vector<TestFrame> flipped = s.frames;
-  for (TestFrame& f : flipped) {
-    f.left = s.cw - f.w - f.left;
-    for (int y = 0; y < f.h; ++y) std::reverse(f.px.begin() + y * f.w, f.px.begin() + (y + 1) * f.w);
-  }
-  QtFrameDecoder dec;
-  FrameStrip strip;
-  ASSERT_GT(strip.Load(build(s.cw, s.ch, s.frames), {0, 0}, dec), 0);
-  Compositor c;
-  ASSERT_TRUE(c.Create(strip));
-  Reference ref(s.cw, s.ch, true);
-  c.ShowFrame(strip, 1);
-  c.ShowFrame(strip, 2);
-  ref.show(flipped, 1);
-  const auto flippedTwo = ref.show(flipped, 2);
-  strip.MirrorFrames(1, 0, false);
-  c.Mirror(strip, true, false);
-  EXPECT_EQ(picture(c), flippedTwo);
-  for (int k = 3; k <= 4; ++k) {
-    c.ShowFrame(strip, k);
-    EXPECT_EQ(picture(c), ref.show(flipped, k)) << k;
   }
 }
 

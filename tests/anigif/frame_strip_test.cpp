@@ -1,6 +1,9 @@
-// The frame strip: colour indices decoded through Qt's reader, the two
-// passes, the canvas and mask decision, the size cap and mirroring.
+// The frame strip: colour indices from our own decoder, the two passes, the
+// canvas and mask decision, design time, and the bounds on what a load costs.
 #include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QImageReader>
 
 #include "anigif/frame_strip.h"
 #include "gif_builder.h"
@@ -23,15 +26,6 @@ std::vector<std::uint8_t> stripFrame(const FrameStrip& s, int n) {
   return v;
 }
 
-// Refuses the frames it is told to.
-struct RefusingDecoder : FrameDecoder {
-  QtFrameDecoder qt;
-  int call = 0, refuse = 0;
-  bool decode(std::span<const std::uint8_t> gif, std::uint8_t* dst, std::ptrdiff_t stride, int w, int h) override {
-    return ++call == refuse ? false : qt.decode(gif, dst, stride, w, h);
-  }
-};
-
 struct CapGuard {
   explicit CapGuard(std::int64_t cap) { SetMemoryCap(cap); }
   ~CapGuard() { SetMemoryCap(kDefaultMemoryCap); }
@@ -45,9 +39,8 @@ TEST(FrameStrip, FramesSideBySideAsColourIndices) {
                              .gce(1, 0, 9)  // transparent pixels are stored like any other
                              .image(1, 0, 2, 4, f2)
                              .bytes();
-  QtFrameDecoder dec;
   FrameStrip s;
-  ASSERT_EQ(s.Load(gif, {0, 0}, dec), 2);
+  ASSERT_EQ(s.Load(gif, {0, 0}), 2);
   EXPECT_FALSE(s.RestPending());
   EXPECT_FALSE(s.bytesHeld());
   EXPECT_EQ(s.width(), 5);
@@ -66,35 +59,24 @@ TEST(FrameStrip, InterlacedAndLocalTableFramesDecode) {
                              .image(0, 0, 6, 10, px, {}, true)
                              .image(0, 0, 6, 10, px, palette(16), false, 4)
                              .bytes();
-  QtFrameDecoder dec;
   FrameStrip s;
-  ASSERT_EQ(s.Load(gif, {0, 0}, dec), 2);
+  ASSERT_EQ(s.Load(gif, {0, 0}), 2);
   EXPECT_EQ(stripFrame(s, 1), px);
   EXPECT_EQ(stripFrame(s, 2), px);
 }
 
 TEST(FrameStrip, DelayedLoadDecodesFrameOneFirst) {
   const QByteArray gif = Builder(2, 2, palette(16)).image(0, 0, 2, 2, {1, 2, 3, 4}).image(0, 0, 2, 2, {5, 6, 7, 8}).bytes();
-  QtFrameDecoder dec;
   FrameStrip s;
-  ASSERT_EQ(s.Load(gif, {1, 0}, dec), 2);
+  ASSERT_EQ(s.Load(gif, {1, 0}), 2);
   EXPECT_TRUE(s.RestPending());
   EXPECT_TRUE(s.bytesHeld());
   EXPECT_EQ(stripFrame(s, 1), (std::vector<std::uint8_t>{1, 2, 3, 4}));
   EXPECT_EQ(stripFrame(s, 2), (std::vector<std::uint8_t>{0, 0, 0, 0}));
-  s.DecodeRest(dec, 0);
+  s.DecodeRest();
   EXPECT_FALSE(s.RestPending());
   EXPECT_FALSE(s.bytesHeld());
   EXPECT_EQ(stripFrame(s, 2), (std::vector<std::uint8_t>{5, 6, 7, 8}));
-}
-
-TEST(FrameStrip, RefusedFrameKeepsItsAreaAndStillPlays) {
-  const QByteArray gif = Builder(2, 1, palette(16)).image(0, 0, 2, 1, {1, 2}).image(0, 0, 2, 1, {3, 4}).bytes();
-  RefusingDecoder dec;
-  dec.refuse = 2;
-  FrameStrip s;
-  ASSERT_EQ(s.Load(gif, {0, 0}, dec), 2);
-  EXPECT_EQ(stripFrame(s, 2), (std::vector<std::uint8_t>{0, 0}));
 }
 
 TEST(FrameStrip, CanvasAndMaskDecision) {
@@ -114,66 +96,137 @@ TEST(FrameStrip, CanvasAndMaskDecision) {
       {"transparent first", Builder(4, 4, pal).gce(1, 0, 1).image(0, 0, 4, 4, full).image(0, 0, 4, 4, full).bytes(), true, true},
       {"disposal 3 later", Builder(4, 4, pal).image(0, 0, 4, 4, full).gce(3, 0).image(0, 0, 2, 2, small).bytes(), true, true},
       {"disposal 2 on one frame", Builder(4, 4, pal).gce(2, 0).image(0, 0, 4, 4, full).image(0, 0, 4, 4, full).bytes(), true, true},
+      {"opaque first smaller than the canvas, nothing transparent",
+       Builder(4, 4, pal).image(0, 0, 2, 2, small).image(2, 2, 2, 2, small).bytes(), true, true},
       {"transparent later, first smaller than the canvas",
        Builder(4, 4, pal).image(0, 0, 2, 2, small).gce(1, 0, 1).image(0, 0, 4, 4, full).bytes(), true, true},
   };
-  QtFrameDecoder dec;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FrameStrip s;
-    ASSERT_GT(s.Load(c.gif, {0, 0}, dec), 0);
+    ASSERT_GT(s.Load(c.gif, {0, 0}), 0);
     EXPECT_EQ(s.hasCanvas(), c.canvas);
     EXPECT_EQ(s.hasMask(), c.mask);
   }
 }
 
-TEST(FrameStrip, OversizedOrEmptyLoadsAreRefused) {
-  QtFrameDecoder dec;
+TEST(FrameStrip, InterlacedFramesOfEveryHeight) {
+  // Passes with no row at all (frames 3 or 4 tall) must be skipped, not misplaced.
+  for (int h = 1; h <= 17; ++h) {
+    SCOPED_TRACE(h);
+    const std::vector<std::uint8_t> px = ramp(3 * h, h);
+    FrameStrip s;
+    ASSERT_EQ(s.Load(Builder(3, h, palette(16)).image(0, 0, 3, h, px, {}, true).bytes(), {0, false}), 1);
+    EXPECT_EQ(stripFrame(s, 1), px);
+  }
+}
+
+TEST(FrameStrip, FrameCutShortOrBrokenKeepsColourZeroWhereItsDataEnds) {
+  std::vector<std::uint8_t> px;  // no colour 0 of its own
+  for (int i = 0; i < 400; ++i) px.push_back(std::uint8_t(1 + (i * 7 + i / 3) % 15));
+  Builder b(20, 20, palette(16));
+  b.image(0, 0, 20, 20, px);
+  const QByteArray whole = b.bytes();
+  FrameStrip s;
+  const qsizetype dataAt = 13 + 16 * 3 + 10 + 1;
+  ASSERT_EQ(s.Load(whole.left(dataAt + (whole.size() - dataAt) / 2), {0, false}), 1);
+  const std::vector<std::uint8_t> got = stripFrame(s, 1);
+  const auto firstZero = std::find(got.begin(), got.end(), 0);
+  ASSERT_NE(firstZero, got.begin());
+  ASSERT_NE(firstZero, got.end());
+  EXPECT_TRUE(std::equal(got.begin(), firstZero, px.begin())) << "what the data reached is right";
+  EXPECT_TRUE(std::all_of(firstZero, got.end(), [](std::uint8_t v) { return v == 0; }));
+
+  // Code 300 before any table entry exists stops the frame: pixel 5, then colour 0.
+  Builder broken(3, 1, palette(16));
+  broken.raw({0x2C, 0, 0, 0, 0, 3, 0, 1, 0, 0, 8});
+  // Codes at 9 bits, LSB first: 256 (clear), 5, 300.
+  broken.subBlocks({0x00, 0x0B, 0xB0, 0x04});
+  ASSERT_EQ(s.Load(broken.bytes(), {0, false}), 1);
+  EXPECT_EQ(stripFrame(s, 1), (std::vector<std::uint8_t>{5, 0, 0}));
+}
+
+TEST(FrameStrip, FramesBeyondQtsReaderLimitDecode) {
+  // Our decoder writes indices straight into the strip: only our cap binds.
+  const int limit = QImageReader::allocationLimit();
+  QImageReader::setAllocationLimit(1);
+  std::vector<std::uint8_t> px(1000 * 600);
+  for (std::size_t i = 0; i < px.size(); ++i) px[i] = std::uint8_t(i / 1000 % 7);
+  FrameStrip s;
+  const int n = s.Load(Builder(1000, 600, palette(8)).image(0, 0, 1000, 600, px).bytes(), {0, false});
+  QImageReader::setAllocationLimit(limit);
+  ASSERT_EQ(n, 1);
+  EXPECT_EQ(stripFrame(s, 1), px);
+}
+
+TEST(FrameStrip, DesignTimeDecodesFrameOneAloneAndKeepsTheBytes) {
+  const QByteArray gif = Builder(2, 2, palette(16)).image(0, 0, 2, 2, {1, 2, 3, 4}).gce(2, 0).image(0, 0, 2, 2, {5, 6, 7, 8}).bytes();
+  FrameStrip s;
+  ASSERT_EQ(s.Load(gif, {1, true}), 2);
+  EXPECT_FALSE(s.RestPending());
+  EXPECT_TRUE(s.holds(1));
+  EXPECT_FALSE(s.holds(2));
+  EXPECT_FALSE(s.hasCanvas());
+  EXPECT_EQ(s.width(), 2);
+  EXPECT_EQ(s.GIFBytes(), gif);
+  EXPECT_EQ(stripFrame(s, 1), (std::vector<std::uint8_t>{1, 2, 3, 4}));
+}
+
+TEST(FrameStrip, TheCapHoldsForTheWholeLoad) {
+  // Strip 20 000 bytes, canvas and disposal-3 save area 40 000 each: every
+  // part is under 110 KiB, all of them together are not.
+  const std::vector<std::uint8_t> px(10000, 1);
+  const QByteArray gif = Builder(100, 100, palette(4)).image(0, 0, 100, 100, px).gce(3, 0).image(0, 0, 100, 100, px).bytes();
   FrameStrip s;
   {
-    CapGuard cap(1000);
-    // Strip of 2 x 20 x 20 = 800 bytes passes; its canvas of 1600 does not.
-    const QByteArray two = Builder(20, 20, palette(4)).image(0, 0, 20, 20, std::vector<std::uint8_t>(400, 1)).image(0, 0, 20, 20, std::vector<std::uint8_t>(400, 1)).bytes();
-    EXPECT_EQ(s.Load(two, {0, 0}, dec), 0);
+    CapGuard cap(110 << 10);
+    EXPECT_EQ(s.Load(gif, {0, false}), 0);
     EXPECT_EQ(s.FrameCount(), 0);
-    const QByteArray small = Builder(10, 10, palette(4)).image(0, 0, 10, 10, std::vector<std::uint8_t>(100, 1)).bytes();
-    EXPECT_EQ(s.Load(small, {0, 0}, dec), 1);
+  }
+  {
+    CapGuard cap(160 << 10);
+    EXPECT_EQ(s.Load(gif, {0, false}), 2);
   }
   // 16-bit fields: 65535 x 65535 asks for 4 GiB and must be refused, not wrapped.
   Builder huge(4, 4, palette(4));
   huge.raw({0x2C, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 8, 1, 0, 0});
-  EXPECT_EQ(s.Load(huge.bytes(), {0, 0}, dec), 0);
-  const QByteArray empty = Builder(4, 4, palette(4)).image(0, 0, 0, 0, {}).bytes();
-  EXPECT_EQ(s.Load(empty, {0, 0}, dec), 0);
+  EXPECT_EQ(s.Load(huge.bytes(), {0, false}), 0);
+  EXPECT_EQ(s.Load(Builder(4, 4, palette(4)).image(0, 0, 0, 0, {}).bytes(), {0, false}), 0);
+  // A file larger than the cap is not looked at.
+  CapGuard cap(64);
+  EXPECT_EQ(s.Load(Builder(2, 1, palette(4)).image(0, 0, 2, 1, {1, 2}).bytes(), {0, false}), 0);
 }
 
-TEST(FrameStrip, MirroredBeforeLoadingStoresFlippedFrames) {
-  const QByteArray gif = Builder(5, 3, palette(16))
-                             .image(0, 0, 5, 3, ramp(15))
-                             .image(1, 0, 2, 2, {1, 2, 3, 4})
-                             .bytes();
-  QtFrameDecoder dec;
-  struct Case {
-    int mirrored, delay;
-    std::vector<std::uint8_t> second;
-    int left, top;
+TEST(FrameStrip, SmallFilesLoadOrAreRefusedAtOnce) {
+  // Frames that declare a large area with next to no data: their work is
+  // out of all proportion to the file.
+  auto empties = [](int count, int w, int h, int disposal) {
+    Builder b(w, h, palette(2));
+    for (int k = 0; k < count; ++k) {
+      b.gce(disposal, 0);
+      b.raw({0x2C, 0, 0, 0, 0, std::uint8_t(w), std::uint8_t(w >> 8), std::uint8_t(h), std::uint8_t(h >> 8), 0, 2, 1, 0x4C, 0});
+    }
+    return b.bytes();
   };
+  struct Case {
+    const char* name;
+    QByteArray gif;
+    bool loads;
+  };
+  std::vector<std::uint8_t> solid(500 * 500, 1);
   const Case cases[] = {
-      {1, 0, {2, 1, 4, 3}, 2, 0},
-      {2, 0, {3, 4, 1, 2}, 1, 1},
-      {3, 0, {4, 3, 2, 1}, 2, 1},
-      {1, 1, {2, 1, 4, 3}, 2, 0},  // delayed: frame 1 flipped once, before the others
+      {"disposal-3 frames of 1000 x 1000", empties(8, 1000, 1000, 3), false},
+      {"one empty frame of 4000 x 4000", empties(1, 4000, 4000, 0), false},
+      {"a full 500 x 500 frame of one colour", Builder(500, 500, palette(2)).image(0, 0, 500, 500, solid).bytes(), true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.mirrored * 10 + c.delay);
+    SCOPED_TRACE(c.name);
+    ASSERT_LT(c.gif.size(), 1024);
+    QElapsedTimer clock;
+    clock.start();
     FrameStrip s;
-    ASSERT_EQ(s.Load(gif, {c.delay, c.mirrored}, dec), 2);
-    s.DecodeRest(dec, c.mirrored);
-    EXPECT_EQ(stripFrame(s, 2), c.second);
-    EXPECT_EQ(s.frame(2).Left, c.left);
-    EXPECT_EQ(s.frame(2).Top, c.top);
-    const std::uint8_t corner = c.mirrored == 1 ? 4 : c.mirrored == 2 ? 10 : 14;
-    EXPECT_EQ(s.index(1, 0, 0), corner);
+    EXPECT_EQ(s.Load(c.gif, {0, false}) > 0, c.loads);
+    EXPECT_LT(clock.elapsed(), 100);
   }
 }
 

@@ -1,8 +1,7 @@
-// The block scanner and the one-frame wrappers, on hand-made GIFs.
+// The block scanner, on hand-made GIFs.
 #include <gtest/gtest.h>
 
 #include "anigif/gif_scan.h"
-#include "anigif/gif_wrap.h"
 #include "gif_builder.h"
 
 using namespace lx::anigif;
@@ -102,16 +101,19 @@ TEST(GifScan, FramePlacesAndBlocks) {
   const QByteArray gif = Builder(40, 40, palette(4))
                              .gce(0, 0)
                              .image(3, 4, 5, 6, std::vector<std::uint8_t>(30, 1))
-                             .image(7, 8, 2, 2, std::vector<std::uint8_t>(4, 2))
+                             .image(7, 8, 2, 2, std::vector<std::uint8_t>(4, 2), palette(4), true)
                              .bytes();
   GifScan g;
   ASSERT_EQ(ScanGIF(span(gif), g), 2);
   const FrameInfo& f = g.frames[0];
   EXPECT_EQ((std::vector<int>{f.Left, f.Top, f.Width, f.Height}), (std::vector<int>{3, 4, 5, 6}));
-  EXPECT_TRUE(g.blocks[0].hasGce);
-  EXPECT_EQ(std::uint8_t(gif[qsizetype(g.blocks[0].gcePos)]), 0x21);
-  EXPECT_EQ(g.blocks[0].pos, g.blocks[0].gcePos + 8);
-  EXPECT_FALSE(g.blocks[1].hasGce);
+  EXPECT_EQ(std::uint8_t(gif[qsizetype(g.blocks[0].pos) - 8]), 0x21) << "the extension before the descriptor";
+  // The data starts with the LZW code size, after the descriptor and any local table.
+  EXPECT_EQ(g.blocks[0].dataPos, g.blocks[0].pos + 10);
+  EXPECT_EQ(std::uint8_t(gif[qsizetype(g.blocks[0].dataPos)]), 8);
+  EXPECT_FALSE(g.blocks[0].interlaced);
+  EXPECT_TRUE(g.blocks[1].interlaced);
+  EXPECT_EQ(g.blocks[1].dataPos, g.blocks[1].pos + 10 + 4 * 3) << "past its local table";
   // Each block runs from its descriptor through its terminator.
   EXPECT_EQ(std::uint8_t(gif[qsizetype(g.blocks[1].pos)]), 0x2C);
   EXPECT_EQ(g.blocks[0].pos + g.blocks[0].length, g.blocks[1].pos);
@@ -179,43 +181,6 @@ TEST(GifScan, SubBlockCountPastTheEndStopsAtTheEnd) {
   GifScan g;
   ASSERT_EQ(ScanGIF(span(gif), g), 1);
   EXPECT_EQ(g.blocks[0].pos + g.blocks[0].length, std::size_t(gif.size()));
-}
-
-TEST(WrapperBuilder, OneFrameGifWithIdentityRamp) {
-  const QByteArray gif = Builder(30, 30, palette(4))
-                             .image(0, 0, 30, 30, std::vector<std::uint8_t>(900, 1))
-                             .gce(2, 9, 3)
-                             .image(5, 6, 7, 8, std::vector<std::uint8_t>(56, 2), palette(16))
-                             .bytes();
-  GifScan g;
-  ASSERT_EQ(ScanGIF(span(gif), g), 2);
-  WrapperBuilder w;
-  w.begin(span(gif), std::max(g.blocks[0].length, g.blocks[1].length));
-
-  const auto plain = w.build(span(gif), g.blocks[0]);
-  ASSERT_EQ(plain.size(), kWrapFrameAt + g.blocks[0].length + 1);
-  EXPECT_EQ(plain[kWrapFrameAt], 0x2C);  // no extension: the descriptor comes first
-  EXPECT_EQ(plain.back(), 0x3B);
-
-  const auto wrapped = w.build(span(gif), g.blocks[1]);
-  const std::vector<std::uint8_t> bytes(wrapped.begin(), wrapped.end());
-  ASSERT_EQ(bytes.size(), kWrapFrameAt + 8 + g.blocks[1].length + 1);
-  EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 6), "GIF89a");
-  EXPECT_EQ((std::vector<int>{bytes[6], bytes[7], bytes[8], bytes[9]}), (std::vector<int>{7, 0, 8, 0}));
-  EXPECT_EQ(bytes[10] & 0x87, 0x87);
-  for (int i = 0; i < 256; ++i) {
-    ASSERT_EQ(bytes[kWrapRampAt + size_t(i) * 3], 0);
-    ASSERT_EQ(bytes[kWrapRampAt + size_t(i) * 3 + 2], i);
-  }
-  const size_t gce = kWrapFrameAt;
-  EXPECT_EQ((std::vector<int>{bytes[gce], bytes[gce + 1], bytes[gce + 3], bytes[gce + 6]}),
-            (std::vector<int>{0x21, 0xF9, 2 << 2, 3}));  // transparency flag cleared, index kept
-  const size_t d = gce + 8;
-  EXPECT_EQ(bytes[d], 0x2C);
-  EXPECT_EQ((std::vector<int>{bytes[d + 1], bytes[d + 2], bytes[d + 3], bytes[d + 4]}), (std::vector<int>{0, 0, 0, 0}));
-  EXPECT_EQ(bytes[d + 5], 7);
-  for (int i = 0; i < 16; ++i) ASSERT_EQ(bytes[d + 10 + size_t(i) * 3 + 2], i) << "local table is the ramp";
-  EXPECT_EQ(bytes.back(), 0x3B);
 }
 
 }  // namespace
