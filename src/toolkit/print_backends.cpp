@@ -52,7 +52,7 @@ bool renderDocument(QPagedPaintDevice& device, const PrintDocument& doc) {
   if (!painter.begin(&device)) return false;
   const double sx = device.logicalDpiX() / 1440.0;
   const double sy = device.logicalDpiY() / 1440.0;
-  const double fit = std::min({1.0, device.width() / (kPageWidth * sx), device.height() / (kPageHeight * sy)});
+  const double fit = std::min({1.0, device.width() / (kPageWidth * sx), device.height() / (doc.pageHeight * sy)});
   painter.scale(sx * fit, sy * fit);
   for (std::size_t i = 0; i < doc.pages.size(); ++i) {
     if (i > 0 && !device.newPage()) return false;
@@ -63,7 +63,7 @@ bool renderDocument(QPagedPaintDevice& device, const PrintDocument& doc) {
 
 PdfPrintOutput::PdfPrintOutput(QString folder) : folder_(std::move(folder)) {}
 
-void PdfPrintOutput::send(const PrintDocument& doc) {
+bool PdfPrintOutput::send(const PrintDocument& doc) {
   lastPath.clear();
   QFile file;
   bool ok = QDir().mkpath(folder_) && openNewFile(folder_, file);
@@ -85,10 +85,11 @@ void PdfPrintOutput::send(const PrintDocument& doc) {
   const QString where = QDir::toNativeSeparators(ok ? file.fileName() : folder_);
   if (!ok) {
     MsgBox("The printout could not be saved in " + where);
-    return;
+    return false;
   }
   lastPath = file.fileName();
   MsgBox("No printer could be used, so the printout was saved as " + where);
+  return true;
 }
 
 QString documentsFolder() {
@@ -98,10 +99,18 @@ QString documentsFolder() {
 
 SystemPrintOutput::SystemPrintOutput() : pdf_(documentsFolder()) {}
 
-void SystemPrintOutput::send(const PrintDocument& doc) {
+bool SystemPrintOutput::send(const PrintDocument& doc) {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (!info.isNull() && printOnPrinter(info, doc)) return;
-  pdf_.send(doc);
+  if (!info.isNull() && printOnPrinter(info, doc)) return true;
+  return pdf_.send(doc);
+}
+
+int SystemPrintOutput::pageHeight() {
+  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  if (info.isNull()) return pdf_.pageHeight();
+  QPrinter printer(info, QPrinter::HighResolution);
+  const int h = static_cast<int>(printer.pageLayout().paintRect(QPageLayout::Point).height() * 20);
+  return h > 0 ? h : pdf_.pageHeight();
 }
 
 std::unique_ptr<PrintOutput> makeSystemPrintOutput() { return std::make_unique<SystemPrintOutput>(); }

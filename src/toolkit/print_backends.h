@@ -10,7 +10,8 @@ class QPagedPaintDevice;
 namespace lx::tk {
 
 // Paints the document page by page on a device whose painting origin is the
-// top-left corner of its printable area. False when painting cannot start.
+// top-left corner of its printable area; pages laid out for more room than
+// the device has are scaled down to fit. False when painting cannot start.
 bool renderDocument(QPagedPaintDevice& device, const PrintDocument& doc);
 
 // Writes each document to a new PDF file in `folder` (created when missing)
@@ -19,7 +20,7 @@ bool renderDocument(QPagedPaintDevice& device, const PrintDocument& doc);
 class PdfPrintOutput : public PrintOutput {
  public:
   explicit PdfPrintOutput(QString folder);
-  void send(const PrintDocument& doc) override;
+  bool send(const PrintDocument& doc) override;
 
   // The file written last; empty when none was written.
   QString lastPath;
@@ -33,7 +34,9 @@ class PdfPrintOutput : public PrintOutput {
 class SystemPrintOutput : public PrintOutput {
  public:
   SystemPrintOutput();
-  void send(const PrintDocument& doc) override;
+  bool send(const PrintDocument& doc) override;
+  // The default printer's printable height, else the PDF's.
+  int pageHeight() override;
 
  private:
   PdfPrintOutput pdf_;

@@ -66,17 +66,23 @@ void Printer::NewPage() {
   joinX_ = -1;
 }
 
-void Printer::EndDoc() {
+bool Printer::EndDoc() {
   // A trailing NewPage leaves no blank sheet.
   while (!doc_.pages.empty() && doc_.pages.back().runs.empty()) doc_.pages.pop_back();
   const bool hasText = std::any_of(doc_.pages.begin(), doc_.pages.end(), [](const PrintPage& p) { return p.hasText(); });
   if (hasText) {
+    doc_.pageHeight = ScaleHeight();
     const PrintDocument doc = std::move(doc_);
     reset();
-    services().printOutput().send(doc);
-    return;
+    return services().printOutput().send(doc);
   }
   reset();
+  return false;
+}
+
+int Printer::ScaleHeight() {
+  if (pageHeight_ <= 0) pageHeight_ = std::max(services().printOutput().pageHeight(), 1);
+  return pageHeight_;
 }
 
 void Printer::KillDoc() { reset(); }
@@ -86,6 +92,7 @@ void Printer::reset() {
   CurrentX = 0;
   CurrentY = 0;
   joinX_ = -1;
+  pageHeight_ = 0;
 }
 
 PrintPage& Printer::page() {
@@ -117,7 +124,7 @@ void Printer::placeRun(const QString& text) {
   const PrintFont f = font();
   // Text that would run off the bottom goes to the top of a new page rather
   // than being lost.
-  if (CurrentY > 0 && CurrentY + lineHeight(f) > kPageHeight) {
+  if (CurrentY > 0 && CurrentY + lineHeight(f) > ScaleHeight()) {
     const int x = CurrentX;
     NewPage();
     CurrentX = x;

@@ -16,6 +16,8 @@ namespace lx::tk {
 // all round. A device with less room gets the page scaled down to fit.
 constexpr int kPageWidth = 11180;
 constexpr int kPageHeight = 16120;
+// The printable height of US Letter with the same margins.
+constexpr int kLetterPageHeight = 15120;
 
 // A piece of text as it lands on the page; (x, y) is the top-left corner of
 // its line box. Items printed straight after each other in the same font and
@@ -41,6 +43,8 @@ struct PrintPage {
 
 struct PrintDocument {
   std::vector<PrintPage> pages;
+  // The printable height the pages were laid out for.
+  int pageHeight = kPageHeight;
 };
 
 // Where a finished document goes: the default printer, a PDF file, or a
@@ -48,15 +52,25 @@ struct PrintDocument {
 class PrintOutput {
  public:
   virtual ~PrintOutput() = default;
-  // Receives a finished document that has text on it.
-  virtual void send(const PrintDocument& doc) = 0;
+  // Receives a finished document that has text on it. True when it was
+  // delivered (printed or saved).
+  virtual bool send(const PrintDocument& doc) = 0;
+  // Height of the printable area of the paper it prints on, in twips.
+  virtual int pageHeight() { return kPageHeight; }
 };
 
-// Keeps every document it is sent, for tests.
+// Keeps every document it is sent, for tests; its paper and whether the
+// delivery succeeds are set by the test.
 class RecordingPrintOutput : public PrintOutput {
  public:
-  void send(const PrintDocument& doc) override { documents.push_back(doc); }
+  bool send(const PrintDocument& doc) override {
+    documents.push_back(doc);
+    return delivers;
+  }
+  int pageHeight() override { return paperHeight; }
   std::vector<PrintDocument> documents;
+  int paperHeight = kPageHeight;
+  bool delivers = true;
 };
 
 // One item of a printed line.
@@ -98,12 +112,16 @@ class Printer {
   // Ends the page; printing goes on at the top-left corner of the next.
   void NewPage();
   // Sends the document to the printer. A document without text sends
-  // nothing.
-  void EndDoc();
+  // nothing. True when the document was delivered.
+  bool EndDoc();
   // Abandons the document.
   void KillDoc();
 
   PrintFont font() const { return {FontName, FontSize, FontBold, FontUnderline}; }
+  // Height of the printable area of the paper the document goes on: a
+  // printout that decides its own page breaks checks that the next line or
+  // block fits below CurrentY.
+  int ScaleHeight();
 
  private:
   void tabTo(int column);
@@ -114,6 +132,8 @@ class Printer {
   void reset();
 
   PrintDocument doc_;
+  // The paper's printable height, asked once per document (0: not yet).
+  int pageHeight_ = 0;
   // Where the page's last run ended, so that text printed straight after it
   // in the same look joins it.
   int joinX_ = -1;

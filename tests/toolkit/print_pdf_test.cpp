@@ -24,7 +24,7 @@ class PrintPdfTest : public test::AppTest {
     services().setPrintOutput(nullptr);
     AppTest::TearDown();
   }
-  void printTwoPages(const QString& first, const QString& second) {
+  bool printTwoPages(const QString& first, const QString& second) {
     Printer& p = printer();
     p.CurrentY = 900;
     p.FontName = "Times New Roman";
@@ -36,7 +36,7 @@ class PrintPdfTest : public test::AppTest {
     p.Print({Tab(15), "My score was", Num(9), "out of 10."});
     p.NewPage();
     p.Print({Tab(10), second});
-    p.EndDoc();
+    return p.EndDoc();
   }
   // The text of the PDF, or a null string when pdftotext is not installed.
   static QString pdfText(const QString& file) {
@@ -53,7 +53,7 @@ class PrintPdfTest : public test::AppTest {
 };
 
 TEST_F(PrintPdfTest, PrintoutLandsInANewPdfAndTheUserIsTold) {
-  printTwoPages("Lexavo Work Record", "Exercise: Nouns");
+  EXPECT_TRUE(printTwoPages("Lexavo Work Record", "Exercise: Nouns"));
   const QString file = folder + "/Lexavo printout 2027-01-01 09.00.pdf";
   EXPECT_EQ(pdf->lastPath, file);
   const QByteArray bytes = readFile(file);
@@ -93,7 +93,7 @@ TEST_F(PrintPdfTest, AFolderThatCannotBeMadeIsReportedNotClaimed) {
   writeFile(path("blocker"), "a file where the folder should be");
   PdfPrintOutput blocked(path("blocker/printouts"));
   services().setPrintOutput(&blocked);
-  printTwoPages("lost", "lost");
+  EXPECT_FALSE(printTwoPages("lost", "lost"));
   EXPECT_TRUE(blocked.lastPath.isEmpty());
   ASSERT_EQ(dialogs.messages.size(), 1);
   EXPECT_TRUE(dialogs.messages[0].startsWith("The printout could not be saved"));

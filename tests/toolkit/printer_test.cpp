@@ -207,6 +207,33 @@ TEST_F(PrinterTest, TextBelowThePageGoesToANewPage) {
   EXPECT_EQ(pages[1].runs[0].x, column(p.font(), 5));
 }
 
+TEST_F(PrinterTest, ThePaperDecidesWhereAPageIsFull) {
+  // Where A4 still has room, Letter is full.
+  const int y = kLetterPageHeight - lineHeight(p.font()) + 1;
+  for (int paper : {kPageHeight, kLetterPageHeight}) {
+    rec.paperHeight = paper;
+    EXPECT_EQ(p.ScaleHeight(), paper);
+    p.CurrentY = y;
+    p.Print({"last line"});
+    EXPECT_TRUE(p.EndDoc());
+    const PrintDocument& doc = rec.documents.back();
+    EXPECT_EQ(doc.pageHeight, paper);
+    EXPECT_EQ(doc.pages.size(), paper == kPageHeight ? 1u : 2u) << paper;
+    EXPECT_EQ(doc.pages.back().runs.at(0).y, paper == kPageHeight ? y : 0) << paper;
+  }
+}
+
+TEST_F(PrinterTest, EndDocTellsWhetherTheDocumentWasDelivered) {
+  p.Print({"kept"});
+  EXPECT_TRUE(p.EndDoc());
+  rec.delivers = false;
+  p.Print({"lost"});
+  EXPECT_FALSE(p.EndDoc());
+  p.Print();
+  EXPECT_FALSE(p.EndDoc());  // nothing to deliver
+  EXPECT_EQ(rec.documents.size(), 2u);
+}
+
 TEST_F(PrinterTest, DatesInTheShortFormWithTheFullYear) {
   const QDate d = Now().date();
   p.Print({Tab(10), "Date: ", Date(d)});
