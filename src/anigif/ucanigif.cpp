@@ -172,13 +172,13 @@ void ucAniGIF::hideEvent(QHideEvent* event) {
 
 void ucAniGIF::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  const int n = playback_.CurrentFrame();
+  const bool painted = n != 0 && !picture_.isNull() && PaintFrame(n, painter);
   if (designTime_) {
     painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
   }
-  const int n = playback_.CurrentFrame();
-  if (n == 0 || picture_.isNull()) return;
-  if (PaintFrame(n, painter)) emit FrameChanged(n);
+  if (painted) emit FrameChanged(n);
 }
 
 bool ucAniGIF::PaintFrame(int n, QPainter& painter) {
