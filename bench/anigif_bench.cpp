@@ -10,7 +10,9 @@
 #include <QImageReader>
 #include <QMovie>
 #include <QPainter>
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -89,6 +91,28 @@ Sample generate(int w, int h, int frames) {
     b.gce(1, 4).image(0, 0, w, h, px);
   }
   return {std::to_string(w) + "x" + std::to_string(h) + "x" + std::to_string(frames), b.bytes(), w, h, frames};
+}
+
+// Photo-like frames: smooth shading with a little grain, each frame with a
+// colour table of its own, as a video turned into a GIF would be.
+Sample photo(int w, int h, int frames) {
+  Builder b(w, h);
+  b.loops(0);
+  std::vector<std::uint8_t> px(size_t(w) * size_t(h));
+  std::vector<Rgb> pal(256);
+  for (int k = 0; k < frames; ++k) {
+    for (int i = 0; i < 256; ++i)
+      pal[size_t(i)] = {std::uint8_t(i), std::uint8_t((i * 3 + k * 5) / 4), std::uint8_t(255 - (i + k) % 256)};
+    const double phase = k * 0.05;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const double shade = 96 + 80 * std::sin(x * 0.011 + phase) * std::cos(y * 0.013 - phase) + x * 64.0 / w;
+        const unsigned grain = (unsigned(x) * 2654435761u ^ unsigned(y) * 40503u ^ unsigned(k) * 97u) >> 29;
+        px[size_t(y) * size_t(w) + size_t(x)] = std::uint8_t(std::clamp(int(shade) + int(grain), 0, 255));
+      }
+    b.gce(1, 4).image(0, 0, w, h, px, pal);
+  }
+  return {std::to_string(w) + "x" + std::to_string(h) + "x" + std::to_string(frames) + "photo", b.bytes(), w, h, frames};
 }
 
 size_t heapInUse() {
@@ -264,6 +288,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   samples().push_back(generate(240, 240, 30));
   samples().push_back(generate(640, 480, 100));
+  samples().push_back(photo(800, 600, 200));
   QFile mascot(QStringLiteral(LEXAVO_DATA_DIR "/Animations/TobbinBlink.gif"));
   if (mascot.open(QIODevice::ReadOnly)) {
     QImageReader r(&mascot);
