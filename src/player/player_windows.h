@@ -1,9 +1,10 @@
 #pragma once
 // The player's windows, made once at start-up in this order: Exercise1..8,
-// ShowText1..3, ShowWrongAnswers1..3, Explanation.
+// ShowText1..3, ShowWrongAnswers1..3, Explanation; then the score dialogs.
 #include <array>
 #include <memory>
 
+#include "player/score_dialog.h"
 #include "shell/screens.h"
 
 namespace lx::player {
@@ -13,6 +14,7 @@ struct PlayerWindows {
   std::array<std::unique_ptr<SentenceViewer>, 4> reading;   // 1..3
   std::array<std::unique_ptr<SentenceViewer>, 4> review;    // 1..3
   std::unique_ptr<DeferredForm> explanation;
+  std::array<std::unique_ptr<ScoreDialog>, 4> score;  // ScoreForm12, 14, 16, 18
 };
 
 // Fills `w` with every window the program has.

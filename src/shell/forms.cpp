@@ -76,6 +76,10 @@ ExerciseScreen* exerciseScreen(int n) { return slot(reg().player.exercise, n); }
 SentenceViewer* readingScreen(int layout) { return slot(reg().player.reading, layout); }
 SentenceViewer* reviewScreen(int layout) { return slot(reg().player.review, layout); }
 DeferredForm* explanation() { return reg().player.explanation.get(); }
+ScoreDialog* scoreForm(int textSize) {
+  const int i = textSize == 12 ? 0 : textSize == 14 ? 1 : textSize == 16 ? 2 : textSize == 17 ? 3 : -1;
+  return i < 0 ? nullptr : reg().player.score[i].get();
+}
 
 void unloadAll() {
   reg().player = player::PlayerWindows{};

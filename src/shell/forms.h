@@ -8,6 +8,7 @@ class Options;
 class DeferredForm;
 class ExerciseScreen;
 class SentenceViewer;
+class ScoreDialog;
 }  // namespace lx
 
 namespace lx::forms {
@@ -34,6 +35,9 @@ SentenceViewer* readingScreen(int layout);
 SentenceViewer* reviewScreen(int layout);
 // The note window Explanation; nullptr when missing.
 DeferredForm* explanation();
+// ScoreForm12, 14, 16 and 18 for the text sizes 12, 14, 16 and 17; nullptr
+// for any other size or before the player's windows are loaded.
+ScoreDialog* scoreForm(int textSize);
 
 // Every window gone (tests).
 void unloadAll();

@@ -150,6 +150,12 @@ OptionButton::OptionButton(QWidget* parent, const QString& caption) : QRadioButt
 
 void OptionButton::setFontSpec(const QString& name, double points, bool bold) { setFont(makeFont(name, points, bold)); }
 
+void OptionButton::setFontSize(double points) {
+  QFont f = font();
+  f.setPointSizeF(points);
+  setFont(f);
+}
+
 void OptionButton::setCaption(const QString& c) {
   caption_ = c;
   setText(c);
@@ -159,6 +165,11 @@ void OptionButton::setCaption(const QString& c) {
 void OptionButton::mouseDoubleClickEvent(QMouseEvent* e) {
   QRadioButton::mouseDoubleClickEvent(e);
   if (e->button() == Qt::LeftButton) emit doubleClicked();
+}
+
+void OptionButton::focusInEvent(QFocusEvent* e) {
+  QRadioButton::focusInEvent(e);
+  emit GotFocus();
 }
 
 QSize OptionButton::sizeHint() const { return QRadioButton::sizeHint(); }

@@ -90,14 +90,17 @@ class OptionButton : public QRadioButton {
  public:
   explicit OptionButton(QWidget* parent = nullptr, const QString& caption = {});
   void setFontSpec(const QString& name, double points, bool bold = false);
+  void setFontSize(double points);
   // Captions wrap in their box, as the system's option buttons do.
   void setCaption(const QString& c);
 
  signals:
   void doubleClicked();
+  void GotFocus();
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   QSize sizeHint() const override;
 

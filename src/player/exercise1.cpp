@@ -1,0 +1,315 @@
+#include "player/exercise1.h"
+
+#include <algorithm>
+
+#include "player/marking.h"
+#include "toolkit/twips.h"
+
+namespace lx::player {
+
+namespace {
+constexpr quint32 kPageColour = 0x00FFFFC0;
+constexpr quint32 kWhite = 0x00FFFFFF;
+constexpr quint32 kWindowColour = 0x00F0F0F0;
+const QString kFace = QStringLiteral("Comic Sans MS");
+constexpr int kChoiceInset = 30;
+
+bool isTyped(int q) { return G.QuestionKind[q] == 2; }
+bool isChoice(int q) { return G.QuestionKind[q] == 1; }
+}  // namespace
+
+Exercise1::Exercise1() : ExerciseFrame(1) {
+  traits.idleBeforeCheck = true;
+  for (int r = 0; r < kMaxQuestions; ++r) {
+    tk::PictureBox* row = QuestionBox(r);
+    auto* l1 = new tk::Label(row);
+    l1->setAutoSize(true);
+    l1->setFontSpec(kFace, 14);
+    l1->setBackColor(kPageColour);
+    Label1.set(r, l1);
+
+    auto* frame = new tk::PictureBox(row);
+    frame->setBackColor(kWhite);
+    frame->setBorder(true);
+    OptionFrame.set(r, frame);
+    tk::ControlArray<tk::OptionButton>* arrays[4] = {&Option1, &Option2, &Option3, &Option4};
+    for (int k = 0; k < 4; ++k) {
+      auto* o = new tk::OptionButton(frame);
+      o->setFontSpec(kFace, 14);
+      tk::setBackColor(o, k == 0 ? kWhite : kWindowColour);
+      o->setAutoFillBackground(true);
+      arrays[k]->set(r, o);
+      connect(o, &QAbstractButton::clicked, this, [this, k, r] { Option_Click(k, r); });
+      connect(o, &tk::OptionButton::GotFocus, this, [this, r] { Option_GotFocus(r); });
+    }
+
+    auto* t = new tk::TextBox(row);
+    t->setFontSpec(kFace, 14);
+    t->setBackColor(kWhite);
+    Text1.set(r, t);
+    connect(t, &tk::TextBox::Change, this, [this, r] { Text1_Change(r); });
+    connect(t, &tk::TextBox::GotFocus, this, [this, r] { Text1_GotFocus(r); });
+
+    auto* l2 = new tk::Label(row);
+    l2->setAutoSize(true);
+    l2->setFontSpec(kFace, 14);
+    l2->setBackColor(kPageColour);
+    Label2.set(r, l2);
+  }
+}
+
+tk::OptionButton* Exercise1::option(int k, int r) const {
+  switch (k) {
+    case 0: return Option1(r);
+    case 1: return Option2(r);
+    case 2: return Option3(r);
+    default: return Option4(r);
+  }
+}
+
+int Exercise1::choiceStep() const { return G.TextSize * 25 + 65; }
+
+// ---- Set-up
+
+void Exercise1::ResetRows() {
+  const int size = G.TextSize;
+  for (int r = 0; r < kMaxQuestions; ++r) {
+    for (int k = 0; k < 4; ++k) {
+      tk::OptionButton* o = option(k, r);
+      o->setAutoExclusive(false);
+      o->setChecked(false);
+      o->setAutoExclusive(true);
+      o->setFontSize(size);
+      tk::setHeight(o, size * 25 + 45);
+    }
+    checks.ChosenOption[r] = -1;
+    checks.CheckedOnce[r] = 0;
+    Text1(r)->setText({});
+    Label1(r)->setFontSize(size);
+    Label2(r)->setFontSize(size);
+    Text1(r)->setFontSize(size);
+    tk::setHeight(Text1(r), size * 15 + 210);
+  }
+}
+
+void Exercise1::BuildQuestions() {
+  const int size = G.TextSize;
+  const int n = std::clamp<int>(G.QuestionCount, 0, kMaxQuestions);
+  WidestAnswer.clear();
+  int widest = -1;
+  for (int q = 1; q <= n; ++q) {
+    if (!isTyped(q)) continue;
+    const int w = TextWidth(G.Sentence[q], size);
+    if (w > widest) {
+      widest = w;
+      WidestAnswer = G.Sentence[q];
+    }
+  }
+
+  const int step = choiceStep();
+  for (int q = 1; q <= n; ++q) {
+    const int r = q - 1;
+    tk::Label* before = Label1(r);
+    tk::Label* after = Label2(r);
+    if (isChoice(q)) {
+      before->setCaption(G.TextBefore[q]);
+      RowText[r] = G.TextBefore[q] + (G.TextBefore[q].isEmpty() ? "" : " ");
+      OptionFrame(r)->setVisible(true);
+      Text1(r)->setVisible(false);
+      const int count = std::clamp<int>(G.ChoiceCount[q], 2, 4);
+      QString widestCaption;
+      int widestChoice = -1;
+      for (int k = 0; k < 4; ++k) {
+        tk::OptionButton* o = option(k, r);
+        o->setVisible(k < count);
+        if (k >= count) continue;
+        const QString caption = G.Choices[k][q].isEmpty() ? QStringLiteral("    ") : G.Choices[k][q];
+        o->setCaption(caption);
+        tk::setLeft(o, kChoiceInset);
+        tk::setTop(o, kChoiceInset + k * step);
+        const int w = TextWidth(caption, size);
+        if (w > widestChoice) {
+          widestChoice = w;
+          widestCaption = caption;
+        }
+      }
+      RowText[r] += widestCaption + "   ";
+      tk::setTop(OptionFrame(r), 0);
+      tk::setHeight(OptionFrame(r), count * step + 60);
+      after->setCaption(G.TextAfter[q]);
+      const int top = (tk::height(OptionFrame(r)) - tk::height(before)) / 2 - 15;
+      tk::setTop(before, top);
+      tk::setTop(after, top);
+    } else if (isTyped(q)) {
+      Text1(r)->setText({});
+      Text1(r)->setVisible(true);
+      OptionFrame(r)->setVisible(false);
+      before->setCaption(G.TextBefore[q]);
+      RowText[r] = G.TextBefore[q] + (G.TextBefore[q].isEmpty() ? "" : " ") + WidestAnswer + "  ";
+      tk::setTop(Text1(r), 0);
+      tk::setTop(before, 30);
+      tk::setTop(after, 30);
+      const QString hint = G.HintText[q];
+      after->setCaption(G.TextAfter[q] + (hint.isEmpty() ? QString() : " (" + hint + ")"));
+    } else {
+      // A kind this screen does not play: nothing from an earlier exercise
+      // stays on the row.
+      OptionFrame(r)->setVisible(false);
+      Text1(r)->setVisible(false);
+      before->setCaption({});
+      after->setCaption({});
+      RowText[r].clear();
+      continue;
+    }
+    RowText[r] += " " + after->Caption();
+    sizeRow(r, size);
+  }
+}
+
+void Exercise1::sizeRow(int r, double points) {
+  const int q = r + 1;
+  tk::Label* before = Label1(r);
+  tk::Label* after = Label2(r);
+  before->setFontSize(points);
+  after->setFontSize(points);
+  const int left = before->Caption().isEmpty() ? 0 : tk::width(before) + 120;
+  if (isChoice(q)) {
+    OptionWidth = 0;
+    for (int k = 0; k < 4; ++k) {
+      tk::OptionButton* o = option(k, r);
+      o->setFontSize(points);
+      if (o->isHidden()) continue;
+      const int w = TextWidth(o->text(), points) + 480;
+      tk::setWidth(o, w);
+      OptionWidth = std::max(OptionWidth, w);
+    }
+    tk::setLeft(OptionFrame(r), left);
+    tk::setWidth(OptionFrame(r), OptionWidth + 60);
+    tk::setLeft(after, left + OptionWidth + 60 + 90);
+  } else if (isTyped(q)) {
+    tk::TextBox* t = Text1(r);
+    t->setFontSize(points);
+    tk::setWidth(t, TextWidth(WidestAnswer, points) + 240);
+    tk::setLeft(t, left);
+    tk::setLeft(after, left + tk::width(t) + 90);
+  }
+}
+
+// ---- The page
+
+void Exercise1::LayoutRows() {
+  const int size = G.TextSize;
+  int q = CurrentQuestion;
+  int rows = 1;
+  while (q + rows - 1 < kMaxQuestions && G.JoinNext[q + rows - 1]) ++rows;
+  const bool picture = !Picture1->isHidden();
+  int rowWidth = 0;
+  int previousBottom = 0;
+  for (bool first = true;; first = false) {
+    const int r = q - 1;
+    tk::PictureBox* row = QuestionBox(r);
+    // Every layout starts again from the text size.
+    sizeRow(r, size);
+    if (!first) tk::setTop(row, previousBottom);
+    rowWidth = std::max(rowWidth, tk::left(Label2(r)) + tk::width(Label2(r)));
+    tk::setWidth(row, rowWidth);
+    tk::setHeight(row, isChoice(q) ? tk::height(OptionFrame(r)) + 90 : tk::height(Text1(r)) + 120);
+    const int estimated = rows * tk::height(row);
+    previousBottom = tk::top(row) + tk::height(row);
+    tk::setHeight(Picture2, previousBottom);
+
+    int needed = TextWidth(RowText[r], size) + 510;
+    int frameWidth = std::min(first ? needed + 240 : rowWidth + 480, 11130);
+    if (frameWidth > 10065 && (estimated > 6300 || (picture && estimated > 4500))) frameWidth = 10065;
+    tk::setWidth(TextFrame, frameWidth);
+    // Too wide: the row shrinks a point at a time, down to the floor, where
+    // an over-long text is accepted as it overflows.
+    double points = size;
+    while (needed > frameWidth && points - 1 >= kFloorPoints) {
+      points -= 1;
+      sizeRow(r, points);
+      needed = TextWidth(RowText[r], points) + 480;
+    }
+    row->setVisible(true);
+    if (q < kMaxQuestions && q < G.QuestionCount && G.JoinNext[q]) {
+      ++q;
+      continue;
+    }
+    tk::setHeight(Picture2, tk::height(Picture2) + 120);
+    CurrentQuestion = q;
+    return;
+  }
+}
+
+QString Exercise1::PicturePath(int q) const {
+  static constexpr int kShared[] = {2, 4, 7, 10};
+  if (G.ExerciseTitle == "Prefixes" && std::find(std::begin(kShared), std::end(kShared), q) != std::end(kShared))
+    return G.ImagesPath + "Question.bmp";
+  return ExerciseFrame::PicturePath(q);
+}
+
+void Exercise1::FocusPage() {
+  if (isTyped(FirstOfPage))
+    Text1(FirstOfPage - 1)->setFocus();
+  else
+    ExerciseFrame::FocusPage();
+}
+
+// ---- Answering
+
+void Exercise1::Option_Click(int k, int r) {
+  Background->setFocus();
+  checks.ChosenOption[r] = static_cast<i16>(k);
+  G.Answered[r] = -1;
+  AnswerChanged();
+  if (G.CheckImmediately) (ComCheck->isEnabled() ? static_cast<QWidget*>(ComCheck) : Background)->setFocus();
+}
+
+void Exercise1::Option_GotFocus(int r) {
+  QuestionNumber->setCaption(QString("%1 of %2").arg(r + 1).arg(G.QuestionCount));
+  FocusedRow = r;
+}
+
+void Exercise1::Text1_Change(int r) {
+  // Blanks alone are not an answer.
+  G.Answered[r] = HasTypedAnswer(Text1(r)->Text()) ? -1 : 0;
+  AnswerChanged();
+}
+
+void Exercise1::Text1_GotFocus(int r) {
+  CurrentQuestion = r + 1;
+  FocusedRow = r;
+  QuestionNumber->setCaption(QString("%1 of %2").arg(r + 1).arg(G.QuestionCount));
+  ScrollRowIntoView(r);
+}
+
+bool Exercise1::EnterOnPage() {
+  const PageSpan page = pageSpan();
+  const int next = CurrentQuestion + 1;
+  if (next <= G.QuestionCount && page.contains(next) && isTyped(next)) {
+    Text1(next - 1)->setFocus();
+    return true;
+  }
+  const int afterFocused = FocusedRow + 2;
+  if (afterFocused <= G.QuestionCount && page.contains(afterFocused)) {
+    Background->setFocus();
+    return true;
+  }
+  return false;
+}
+
+// ---- Marking
+
+Mark Exercise1::MarkQuestion(int q) const {
+  if (isChoice(q)) return checks.ChosenOption[q - 1] == G.CorrectChoice[q] ? Mark::Right : Mark::Wrong;
+  if (isTyped(q))
+    return TypedAnswerRight(Text1(q - 1)->Text(), G.Sentence[q], G.Alternatives[q]) ? Mark::Right : Mark::Wrong;
+  return Mark::Unmarked;
+}
+
+bool Exercise1::HasAnswer(int q) const {
+  if (isChoice(q)) return checks.ChosenOption[q - 1] != -1;
+  return isTyped(q) && HasTypedAnswer(Text1(q - 1)->Text());
+}
+
+}  // namespace lx::player
