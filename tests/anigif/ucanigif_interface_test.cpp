@@ -347,6 +347,24 @@ TEST(ucAniGIFInterface, FrameToPictureRoundTripsTheBundledAnimations) {
   }
   EXPECT_TRUE(box.FrameToPicture(0).isNull());
   EXPECT_TRUE(box.FrameToPicture(box.FrameCount() + 1).isNull());
+  // A frame of width 0 has no picture.
+  ASSERT_TRUE(box.LoadAnimatedGIF_Array(Builder(2, 2, palette(2)).image(0, 0, 2, 2, {1, 1, 1, 1}).image(0, 0, 0, 2, {}).bytes()));
+  EXPECT_FALSE(box.FrameToPicture(1).isNull());
+  EXPECT_TRUE(box.FrameToPicture(2).isNull());
+}
+
+TEST(ucAniGIFInterface, AFileAboveTheCapIsRefusedBeforeItIsRead) {
+  QTemporaryDir dir;
+  QFile f(dir.filePath("big.gif"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(solidFrames({1, 2}));
+  f.close();
+  ucAniGIF box;
+  ASSERT_TRUE(box.LoadAnimatedGIF_File(f.fileName()));
+  lx::anigif::SetMemoryCap(f.size() - 1);
+  EXPECT_FALSE(box.LoadAnimatedGIF_File(f.fileName()));
+  lx::anigif::SetMemoryCap(lx::anigif::kDefaultMemoryCap);
+  EXPECT_EQ(box.FrameCount(), 0);
 }
 
 }  // namespace
