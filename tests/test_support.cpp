@@ -23,6 +23,7 @@ void AppTest::SetUp() {
   tk::services().setDialogs(&dialogs);
   tk::services().setRandom(&random);
   tk::services().setPrintOutput(&printed);
+  tk::services().setBrowser(&browser);
   tk::printer() = tk::Printer{};
   tk::setEndHandler([this] { ++endCalls; });
   dir_ = std::make_unique<QTemporaryDir>();
@@ -35,6 +36,7 @@ void AppTest::TearDown() {
   tk::services().setDialogs(nullptr);
   tk::services().setRandom(nullptr);
   tk::services().setPrintOutput(nullptr);
+  tk::services().setBrowser(nullptr);
   tk::setEndHandler(nullptr);
   resetShared();
 }

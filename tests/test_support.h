@@ -1,6 +1,7 @@
 #pragma once
 // Shared test scaffolding: recorded sound, scripted dialogs, a fixed random
-// source, a recorded end of program and a temporary program folder.
+// source, a recorded browser, a recorded end of program and a temporary
+// program folder.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "toolkit/browser.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/printer.h"
 #include "toolkit/random_source.h"
@@ -50,6 +52,7 @@ class AppTest : public ::testing::Test {
   tk::ScriptedDialogs dialogs;
   tk::FixedRandom random{12345};
   tk::RecordingPrintOutput printed;
+  tk::RecordingBrowser browser;
   int endCalls = 0;
   std::unique_ptr<QTemporaryDir> dir_;
 };

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <memory>
 
+#include "shell/help_form.h"
 #include "shell/menu.h"
 #include "shell/message_form.h"
 #include "shell/options_form.h"
@@ -18,6 +19,7 @@ struct Registry {
   std::unique_ptr<Menu> menu;
   std::unique_ptr<MessageForm> messageForm;
   std::unique_ptr<Options> options;
+  std::unique_ptr<Help> help;
   player::PlayerWindows player;
 };
 
@@ -59,6 +61,7 @@ bool menuLoaded() { return reg().menu != nullptr; }
 
 MessageForm& messageForm() { return load(reg().messageForm); }
 Options& options() { return load(reg().options); }
+Help& help() { return load(reg().help); }
 
 void loadPlayerWindows() {
   unloadAtQuit();
@@ -83,6 +86,7 @@ ScoreDialog* scoreForm(int textSize) {
 
 void unloadAll() {
   reg().player = player::PlayerWindows{};
+  reg().help.reset();
   reg().options.reset();
   reg().messageForm.reset();
   reg().menu.reset();

@@ -5,6 +5,7 @@ class StartUp;
 class Menu;
 class MessageForm;
 class Options;
+class Help;
 class DeferredForm;
 class ExerciseScreen;
 class SentenceViewer;
@@ -22,6 +23,7 @@ bool menuLoaded();
 
 MessageForm& messageForm();
 Options& options();
+Help& help();
 
 // The exercise screens, the reading and review screens and the note window,
 // loaded hidden while the splash is up.

@@ -8,6 +8,7 @@
 
 #include "anigif/ucanigif.h"
 #include "shell/forms.h"
+#include "shell/help_form.h"
 #include "shell/helpers.h"
 #include "shell/menu_tables.h"
 #include "shell/options_form.h"
@@ -318,15 +319,19 @@ void Menu::CloseMenus() {
   setAllNormal();
 }
 
-// Report, User, Editor and Help get their work with the windows they open.
+// Report, User and Editor get their work with the windows they open.
 void Menu::Command1_Click() { CloseMenus(); }
 void Menu::Command3_Click() { CloseMenus(); }
 void Menu::Command4_Click() { CloseMenus(); }
-void Menu::Command6_Click() { CloseMenus(); }
 
 void Menu::Command2_Click() {
   CloseMenus();
   closing();
+}
+
+void Menu::Command6_Click() {
+  CloseMenus();
+  ShowHelp(0, this);
 }
 
 void Menu::Command5_Click() {

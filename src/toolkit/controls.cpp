@@ -32,6 +32,14 @@ bool takeDrop(QEvent* e, const std::function<void(Drop)>& deliver) {
   return true;
 }
 
+void setPointer(QWidget* w, Pointer p) {
+  switch (p) {
+    case Pointer::Default: w->unsetCursor(); break;
+    case Pointer::Hourglass: w->setCursor(Qt::WaitCursor); break;
+    case Pointer::Hand: w->setCursor(Qt::PointingHandCursor); break;
+  }
+}
+
 // ---- Label
 
 Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) {

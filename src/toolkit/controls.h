@@ -194,4 +194,8 @@ Mouse mouseOf(const class QMouseEvent* e);
 // event.
 bool takeDrop(QEvent* e, const std::function<void(Drop)>& deliver);
 
+// The mouse pointer over a control.
+enum class Pointer { Default, Hourglass, Hand };
+void setPointer(QWidget* w, Pointer p);
+
 }  // namespace lx::tk

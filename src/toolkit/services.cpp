@@ -1,5 +1,6 @@
 #include "toolkit/services.h"
 
+#include "toolkit/browser.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/printer.h"
 #include "toolkit/random_source.h"
@@ -29,6 +30,12 @@ PrintOutput& Services::printOutput() {
   if (print_) return *print_;
   if (!ownPrint_) ownPrint_ = makeSystemPrintOutput();
   return *ownPrint_;
+}
+
+Browser& Services::browser() {
+  if (browser_) return *browser_;
+  if (!ownBrowser_) ownBrowser_ = makeSystemBrowser();
+  return *ownBrowser_;
 }
 
 Services& services() {

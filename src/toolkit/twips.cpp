@@ -43,6 +43,11 @@ QFont makeFont(const QString& name, double points, bool bold, bool underline) {
   return f;
 }
 
+QFont fittedToPixels(QFont f) {
+  f.setHintingPreference(QFont::PreferFullHinting);
+  return f;
+}
+
 namespace {
 void putFore(QPalette& p, quint32 fore) {
   p.setColor(QPalette::WindowText, vbColor(fore));

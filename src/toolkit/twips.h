@@ -35,6 +35,9 @@ quint32 toVb(const QColor& c);
 
 // A font as the Parts name it: face, size in points, bold, underline.
 QFont makeFont(const QString& name, double points, bool bold = false, bool underline = false);
+// The same font with its glyphs fitted to whole pixels, as the system draws
+// its own text; lines written to fill a box keep within it.
+QFont fittedToPixels(QFont f);
 
 // Background and text colour of a control.
 void setColors(QWidget* w, quint32 foreBgr, quint32 backBgr);

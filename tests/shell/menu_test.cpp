@@ -7,6 +7,7 @@
 
 #include "anigif/ucanigif.h"
 #include "shell/forms.h"
+#include "shell/help_form.h"
 #include "shell/options_form.h"
 #include "shell/shared_state.h"
 #include "test_support.h"
@@ -284,6 +285,11 @@ TEST_F(MenuTest, TheOtherButtonsCloseTheMenus) {
     m.ComMaster_Click(1);
     m.ChoicesHeading_MouseMove(6);
     m.ChoicesHeading_MouseMove(15);
+    if (b == m.Command6)  // Help opens modal: close it once it is up
+      QTimer::singleShot(0, &m, [] {
+        test::waitUntil([] { return forms::help().isVisible(); });
+        forms::help().ComClose->click();
+      });
     QTest::mouseClick(b, Qt::LeftButton);
     EXPECT_EQ(m.HoverHeading, -1);
     for (int box = 0; box <= 36; ++box) EXPECT_EQ(m.ChoicesBox(box)->isVisible(), box <= 4) << box;
