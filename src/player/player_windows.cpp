@@ -1,12 +1,20 @@
 #include "player/player_windows.h"
 
 #include "player/exercise1.h"
+#include "player/reading_screen.h"
+#include "player/review_screen.h"
 
 namespace lx::player {
 
 void makePlayerWindows(PlayerWindows& w) {
   w.exercise[1] = std::make_unique<Exercise1>();
   for (int i = 0; i < 4; ++i) w.score[i] = std::make_unique<ScoreDialog>(i);
+  w.reading[1] = std::make_unique<ShowText1>();
+  w.reading[2] = std::make_unique<ShowText2>();
+  w.reading[3] = std::make_unique<ShowText3>();
+  w.review[1] = std::make_unique<ShowWrongAnswers1>();
+  w.review[2] = std::make_unique<ShowWrongAnswers2>();
+  w.review[3] = std::make_unique<ShowWrongAnswers3>();
 }
 
 }  // namespace lx::player

@@ -83,6 +83,7 @@ ScoreDialog* scoreForm(int textSize) {
   const int i = textSize == 12 ? 0 : textSize == 14 ? 1 : textSize == 16 ? 2 : textSize == 17 ? 3 : -1;
   return i < 0 ? nullptr : reg().player.score[i].get();
 }
+player::PlayerWindows& playerWindows() { return reg().player; }
 
 void unloadAll() {
   reg().player = player::PlayerWindows{};

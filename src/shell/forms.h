@@ -10,6 +10,9 @@ class DeferredForm;
 class ExerciseScreen;
 class SentenceViewer;
 class ScoreDialog;
+namespace player {
+struct PlayerWindows;
+}
 }  // namespace lx
 
 namespace lx::forms {
@@ -40,6 +43,8 @@ DeferredForm* explanation();
 // ScoreForm12, 14, 16 and 18 for the text sizes 12, 14, 16 and 17; nullptr
 // for any other size or before the player's windows are loaded.
 ScoreDialog* scoreForm(int textSize);
+// Every player window as made (tests fill empty slots with stand-ins).
+player::PlayerWindows& playerWindows();
 
 // Every window gone (tests).
 void unloadAll();

@@ -36,6 +36,13 @@ class SentenceViewer : public DeferredForm {
   Q_OBJECT
 };
 
+// The place of every full-size window but the menu: in the normal state
+// 14085 x 10515 at the menu's place with `background` at (1400, 1170); when
+// maximised `background` moves by the menu's place, so that the page keeps
+// its place on the screen. A minimised window is left as it is. Call it from
+// the window's Resized and when it is loaded.
+void KeepFullSizePlace(tk::Form& window, QWidget* background);
+
 // The exercise screen that plays an exercise type: 0 Exercise1; 1..4
 // Exercise2; 5 Exercise3; 6 Exercise4; 7 and 12 Exercise5; 8 Exercise6;
 // 9 Exercise7; 10 and 11 Exercise8; 0 for a type without a screen.

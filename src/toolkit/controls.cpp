@@ -1,6 +1,7 @@
 #include "toolkit/controls.h"
 
 #include <QMouseEvent>
+#include <algorithm>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -66,8 +67,13 @@ void Label::fit() {
     const QRect r = fm.boundingRect(QRect(0, 0, width(), 100000), Qt::TextWordWrap, text());
     resize(width(), r.height());
   } else {
-    // Blanks count: the ruler measures them as the system's labels do.
-    resize(fm.horizontalAdvance(text()), fm.height());
+    // Blanks count: the ruler measures them as the system's labels do. A
+    // text of several lines is as wide as its widest line.
+    const QStringList lines = text().split('\n');
+    int w = 0;
+    for (const QString& l : lines) w = std::max(w, fm.horizontalAdvance(l));
+    const int border = 2 * frameWidth();
+    resize(w + border, fm.height() + int(lines.size() - 1) * fm.lineSpacing() + border);
   }
 }
 
@@ -91,7 +97,10 @@ void Label::setFontSize(double points) {
 void Label::setColors(quint32 fore, quint32 back) { tk::setColors(this, fore, back); }
 void Label::setForeColor(quint32 fore) { tk::setForeColor(this, fore); }
 void Label::setBackColor(quint32 back) { tk::setBackColor(this, back); }
-void Label::setBorder(bool on) { setFrameStyle(on ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame); }
+void Label::setBorder(bool on) {
+  setFrameStyle(on ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+  fit();
+}
 
 bool Label::event(QEvent* e) {
   if (takeDrop(e, [this](Drop d) { emit dropped(d); })) return true;

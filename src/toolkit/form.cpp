@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <memory>
@@ -102,6 +103,18 @@ void Form::makeMainWindow(const QString& caption, bool maximise, bool sizable) {
   setWindowFlags(f);
   setWindowTitle(caption);
   (void)sizable;
+}
+
+void Form::setPicture(const QImage& img) {
+  picture_ = img;
+  update();
+}
+
+void Form::paintEvent(QPaintEvent* e) {
+  QWidget::paintEvent(e);
+  if (picture_.isNull()) return;
+  QPainter p(this);
+  p.drawImage(0, 0, picture_);
 }
 
 void Form::setKeyPreview(bool on) {

@@ -1,6 +1,7 @@
 #pragma once
 // A window of the program: loaded once and kept, shown modeless or modal,
 // placed in twips, optionally seeing every key before its controls.
+#include <QImage>
 #include <QWidget>
 
 class QEventLoop;
@@ -44,6 +45,10 @@ class Form : public QWidget {
   // A normal window with a caption; `maximise` offers the maximise button.
   void makeMainWindow(const QString& caption, bool maximise, bool sizable = false);
 
+  // The window's own picture, drawn at its top-left corner over the back
+  // colour; a null image leaves the plain colour.
+  void setPicture(const QImage& img);
+
   void setKeyPreview(bool on);
   void setHourglass(bool on);
 
@@ -73,10 +78,12 @@ class Form : public QWidget {
   void showEvent(QShowEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void changeEvent(QEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   bool previewKey(QObject* receiver, QKeyEvent* e);
 
+  QImage picture_;
   QEventLoop* loop_ = nullptr;
   bool keyPreview_ = false;
   bool replaying_ = false;

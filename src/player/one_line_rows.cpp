@@ -1,0 +1,33 @@
+#include "player/one_line_rows.h"
+
+#include "player/viewer_rules.h"
+#include "toolkit/twips.h"
+
+namespace lx::player {
+
+void OneLineRows::showReadingRow(int r, int q, int pageWidth) {
+  tk::Label* l = TextLabel(r);
+  const QString text = viewer::ReadingSentence(G, q);
+  l->setCaption(text);
+  l->setFontSize(fit(text, pointsOf(l), pageWidth));
+  tk::setWidth(l, tk::width(ruler_));
+}
+
+int OneLineRows::buildReviewRow(int r, int q) {
+  tk::Label* l = TextLabel(r);
+  const QString text = viewer::ReviewSentence(G, q);
+  l->setCaption(text);
+  const int w = measure(text, pointsOf(l)) + 600;
+  tk::setWidth(l, w);
+  return w;
+}
+
+// The margin of 600 goes once the row must shrink.
+void OneLineRows::fitReviewRow(int r, int frameWidth) {
+  tk::Label* l = TextLabel(r);
+  if (tk::width(l) <= frameWidth) return;
+  l->setFontSize(shrink(l->Caption(), pointsOf(l), frameWidth));
+  tk::setWidth(l, tk::width(ruler_));
+}
+
+}  // namespace lx::player
