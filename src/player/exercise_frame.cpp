@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "anigif/ucanigif.h"
+#include "player/question_picture.h"
 #include "player/score_dialog.h"
 #include "player/scoring.h"
 #include "shell/forms.h"
@@ -28,10 +29,6 @@ constexpr quint32 kPageColour = 0x00FFFFC0;
 constexpr quint32 kButtonColour = 0x00C0C000;
 constexpr quint32 kBoxColour = 0x00F0F0F0;
 constexpr int kTitleMaxWidth = 3855;
-// The picture frame's inner area, inside its border.
-constexpr int kImageWidth = 3225;
-constexpr int kImageHeight = 2265;
-constexpr int kImageInset = 15;
 
 int sizeColumn(int textSize) {
   switch (textSize) {
@@ -82,7 +79,7 @@ ExerciseFrame::ExerciseFrame(int number)
   Picture1->setBorder(true);
   Picture1->setVisible(false);
   Image1 = new tk::Image(Picture1);
-  tk::place(Image1, kImageInset, kImageInset, kImageWidth, kImageHeight);
+  tk::place(Image1, kPictureInset, kPictureInset, kPictureAreaWidth, kPictureAreaHeight);
 
   InstructionsLabel = new tk::Label(Background);
   InstructionsLabel->setBorder(true);
@@ -244,17 +241,11 @@ void ExerciseFrame::LoadQuestionPicture(int q) {
     Picture1->setVisible(false);
     return;
   }
-  if (G.StretchPicture[q]) {
-    Image1->setStretch(true);
-    Image1->setPicture(img);
-    tk::place(Image1, kImageInset, kImageInset, kImageWidth, kImageHeight);
-  } else {
-    Image1->setStretch(false);
-    Image1->setPicture(img);
-    const int w = tk::twips(img.width()), h = tk::twips(img.height());
-    tk::setLeft(Image1, kImageInset + (w >= kImageWidth ? 0 : (kImageWidth - w) / 2));
-    tk::setTop(Image1, kImageInset + (h >= kImageHeight ? 0 : (kImageHeight - h) / 2));
-  }
+  const bool stretch = G.StretchPicture[q] != 0;
+  Image1->setStretch(stretch);
+  Image1->setPicture(img);
+  const QRect at = PlaceQuestionPicture(QSize(tk::twips(img.width()), tk::twips(img.height())), stretch);
+  tk::place(Image1, at.x(), at.y(), at.width(), at.height());
   Picture1->setVisible(true);
 }
 
@@ -560,22 +551,8 @@ void ExerciseFrame::TimerEnd_Timer() {
 void ExerciseFrame::Shown() { Resized(); }
 
 void ExerciseFrame::Resized() {
-  if (resizing_) return;
-  resizing_ = true;
-  switch (State()) {
-    case tk::WindowState::Normal:
-      Move(G.MenuLeft, G.MenuTop, kWindowWidth, kWindowHeight);
-      tk::setLeft(Background, kPageLeft);
-      tk::setTop(Background, kPageTop);
-      break;
-    case tk::WindowState::Maximized:
-      tk::setLeft(Background, G.MenuLeft + kPageLeft);
-      tk::setTop(Background, G.MenuTop + kPageTop);
-      break;
-    case tk::WindowState::Minimized: break;
-  }
+  KeepFullSizePlace(*this, Background);
   windowPicture_->resize(size());
-  resizing_ = false;
 }
 
 int ExerciseFrame::TextWidth(const QString& text, double points) {

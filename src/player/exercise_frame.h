@@ -182,7 +182,6 @@ class ExerciseFrame : public ExerciseScreen {
 
   tk::PictureBox* windowPicture_;
   QString tobbinFile_, happyFile_;
-  bool resizing_ = false;
 };
 
 }  // namespace lx::player

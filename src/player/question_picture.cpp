@@ -3,10 +3,10 @@
 namespace lx {
 
 QRect PlaceQuestionPicture(QSize size, bool stretch) {
-  if (stretch) return {0, 0, kPictureAreaWidth, kPictureAreaHeight};
+  if (stretch) return {kPictureInset, kPictureInset, kPictureAreaWidth, kPictureAreaHeight};
   const int left = size.width() >= kPictureAreaWidth ? 0 : (kPictureAreaWidth - size.width()) / 2;
   const int top = size.height() >= kPictureAreaHeight ? 0 : (kPictureAreaHeight - size.height()) / 2;
-  return {left, top, size.width(), size.height()};
+  return {kPictureInset + left, kPictureInset + top, size.width(), size.height()};
 }
 
 }  // namespace lx

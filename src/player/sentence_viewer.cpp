@@ -59,7 +59,7 @@ ViewerFrame::ViewerFrame(bool review, std::unique_ptr<RowLayout> rows)
   tk::place(Picture1, 4080, 120, 3255, 2295);
   Picture1->hide();
   Image1 = new tk::Image(Picture1);
-  tk::place(Image1, 0, 0, 3240, 2280);
+  tk::place(Image1, kPictureInset, kPictureInset, kPictureAreaWidth, kPictureAreaHeight);
 
   TextFrame = new tk::PictureBox(Background);
   TextFrame->setBackColor(kWhite);

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "anigif/ucanigif.h"
+#include "player/player_windows.h"
 #include "player_fixture.h"
 #include "shell/menu.h"
 #include "toolkit/twips.h"
@@ -211,6 +212,7 @@ TEST_F(Exercise1Test, EndModeChecksEverythingAndKeepsTheAnswers) {
 TEST_F(Exercise1Test, ReviewWithoutItsScreenBringsTheDialogBack) {
   G.CheckImmediately = 0;
   typed(1, "I", "am", "here.");
+  forms::playerWindows().review[1].reset();
   Exercise1& e = screen();
   type(e, 1, "is");
   int shows = 0;
@@ -226,10 +228,8 @@ TEST_F(Exercise1Test, ReviewWithoutItsScreenBringsTheDialogBack) {
   onScoreDialog(act);
   QTest::mouseClick(e.ComCheck, Qt::LeftButton);
   EXPECT_TRUE(test::waitUntil([&] { return shows == 2; }));
-  if (!forms::reviewScreen(1)) {
-    EXPECT_TRUE(e.isVisible());
-    EXPECT_EQ(e.Text1(0)->text(), "is");  // no review happened: the answers stay
-  }
+  EXPECT_TRUE(e.isVisible());
+  EXPECT_EQ(e.Text1(0)->text(), "is");  // no review happened: the answers stay
 }
 
 TEST_F(Exercise1Test, TryAgainAfterAReviewStartsAfresh) {

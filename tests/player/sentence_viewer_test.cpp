@@ -49,7 +49,7 @@ TEST_F(SentenceViewerTest, RevealsOneRowAtATimeWithPictureAndSound) {
   EXPECT_EQ(test::redRows(v), QList<int>{2});
   EXPECT_EQ(pictureColour(v), QColor(Qt::blue));
   EXPECT_EQ(tk::width(v.Image1), 900);
-  EXPECT_EQ(tk::left(v.Image1), test::snapped((3225 - 900) / 2));
+  EXPECT_EQ(tk::left(v.Image1), test::snapped(15 + (3225 - 900) / 2));
   EXPECT_EQ(sound.played.last(), soundOf(3));
   EXPECT_FALSE(v.ComNext->isEnabled());
   EXPECT_TRUE(v.ComStop->hasFocus());

@@ -107,10 +107,11 @@ TEST(Scrolling, BackMovesOneRowWhenTheRowIsAtTheTop) {
 }
 
 TEST(QuestionPicture, StretchedOrAtItsOwnSizeCentred) {
-  EXPECT_EQ(PlaceQuestionPicture({600, 450}, true), QRect(0, 0, 3225, 2265));
-  EXPECT_EQ(PlaceQuestionPicture({1225, 265}, false), QRect(1000, 1000, 1225, 265));
-  EXPECT_EQ(PlaceQuestionPicture({4000, 3000}, false), QRect(0, 0, 4000, 3000));
-  EXPECT_EQ(PlaceQuestionPicture({3225, 1000}, false), QRect(0, 632, 3225, 1000));
+  // Inside the frame's border of 15.
+  EXPECT_EQ(PlaceQuestionPicture({600, 450}, true), QRect(15, 15, 3225, 2265));
+  EXPECT_EQ(PlaceQuestionPicture({1225, 265}, false), QRect(1015, 1015, 1225, 265));
+  EXPECT_EQ(PlaceQuestionPicture({4000, 3000}, false), QRect(15, 15, 4000, 3000));
+  EXPECT_EQ(PlaceQuestionPicture({3225, 1000}, false), QRect(15, 647, 3225, 1000));
 }
 
 }  // namespace
