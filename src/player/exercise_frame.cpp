@@ -159,6 +159,7 @@ void ExerciseFrame::Timer1_Timer() {
 }
 
 void ExerciseFrame::SetUp() {
+  widths_.clear();
   RestartAfterReview = false;
   G.ReturnTo = static_cast<i16>(number());
   SetTitle();
@@ -185,6 +186,8 @@ void ExerciseFrame::SetTitle() {
 }
 
 void ExerciseFrame::BeginAttempt() {
+  // The page is rebuilt out of sight (and the cheaper for it).
+  TextFrame->setVisible(false);
   ComCheck->setEnabled(false);
   VScroll1->setVisible(false);
   checks.clear();
@@ -555,10 +558,14 @@ void ExerciseFrame::Resized() {
   windowPicture_->resize(size());
 }
 
+// The ruler's own measure, without moving the ruler: what it would read
+// with the text at that size.
 int ExerciseFrame::TextWidth(const QString& text, double points) {
-  HiddenLabel->setFontSize(points);
-  HiddenLabel->setCaption(text);
-  return tk::width(HiddenLabel);
+  // Rows measure the same captions at the same sizes several times a layout.
+  const auto key = std::make_pair(int(points * 4), text);
+  auto it = widths_.find(key);
+  if (it == widths_.end()) it = widths_.emplace(key, tk::textWidth(HiddenLabel->font(), points, text)).first;
+  return it->second;
 }
 
 }  // namespace lx::player

@@ -26,6 +26,8 @@
 //  6. Add one line to makePlayerWindows (player_windows.cpp).
 #include <QString>
 #include <array>
+#include <map>
+#include <utility>
 
 #include "player/checking.h"
 #include "player/page_place.h"
@@ -181,6 +183,7 @@ class ExerciseFrame : public ExerciseScreen {
   void scrollTo(int value);
 
   tk::PictureBox* windowPicture_;
+  std::map<std::pair<int, QString>, int> widths_;  // measured since the set-up
   QString tobbinFile_, happyFile_;
 };
 

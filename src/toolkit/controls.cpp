@@ -88,10 +88,7 @@ void Label::setFontSpec(const QString& name, double points, bool bold, bool unde
 }
 
 void Label::setFontSize(double points) {
-  QFont f = font();
-  f.setPointSizeF(points);
-  setFont(f);
-  fit();
+  if (tk::setFontSize(this, points)) fit();
 }
 
 void Label::setColors(quint32 fore, quint32 back) { tk::setColors(this, fore, back); }
@@ -142,11 +139,7 @@ void CommandButton::setFontSpec(const QString& name, double points, bool bold) {
   setFont(makeFont(name, points, bold));
 }
 
-void CommandButton::setFontSize(double points) {
-  QFont f = font();
-  f.setPointSizeF(points);
-  setFont(f);
-}
+void CommandButton::setFontSize(double points) { tk::setFontSize(this, points); }
 
 void CommandButton::setGraphical(quint32 back) {
   const QColor c = vbColor(back);
@@ -167,11 +160,7 @@ OptionButton::OptionButton(QWidget* parent, const QString& caption) : QRadioButt
 
 void OptionButton::setFontSpec(const QString& name, double points, bool bold) { setFont(makeFont(name, points, bold)); }
 
-void OptionButton::setFontSize(double points) {
-  QFont f = font();
-  f.setPointSizeF(points);
-  setFont(f);
-}
+void OptionButton::setFontSize(double points) { tk::setFontSize(this, points); }
 
 void OptionButton::setCaption(const QString& c) {
   caption_ = c;
@@ -181,7 +170,10 @@ void OptionButton::setCaption(const QString& c) {
 
 void OptionButton::mouseDoubleClickEvent(QMouseEvent* e) {
   QRadioButton::mouseDoubleClickEvent(e);
-  if (e->button() == Qt::LeftButton) emit doubleClicked();
+  if (e->button() != Qt::LeftButton) return;
+  // The double click chooses the option first, whatever came before it.
+  if (!isChecked()) click();
+  emit doubleClicked();
 }
 
 void OptionButton::focusInEvent(QFocusEvent* e) {

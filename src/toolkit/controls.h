@@ -102,6 +102,9 @@ class OptionButton : public QRadioButton {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
+  // The whole box takes the click: the indicator and caption are drawn
+  // centred on its height, not where the style would put them.
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
   QSize sizeHint() const override;
 
  private:

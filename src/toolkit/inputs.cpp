@@ -53,11 +53,7 @@ void TextBox::setFontSpec(const QString& name, double points, bool bold, bool un
   setFont(makeFont(name, points, bold, underline));
 }
 
-void TextBox::setFontSize(double points) {
-  QFont f = font();
-  f.setPointSizeF(points);
-  setFont(f);
-}
+void TextBox::setFontSize(double points) { tk::setFontSize(this, points); }
 
 void TextBox::setColors(quint32 fore, quint32 back) { tk::setColors(this, fore, back); }
 void TextBox::setForeColor(quint32 fore) { tk::setForeColor(this, fore); }
@@ -118,11 +114,7 @@ void TextArea::setFontSpec(const QString& name, double points, bool bold, bool u
   setFont(makeFont(name, points, bold, underline));
 }
 
-void TextArea::setFontSize(double points) {
-  QFont f = font();
-  f.setPointSizeF(points);
-  setFont(f);
-}
+void TextArea::setFontSize(double points) { tk::setFontSize(this, points); }
 
 void TextArea::setColors(quint32 fore, quint32 back) { tk::setColors(this, fore, back); }
 void TextArea::setBorder(bool on) { setFrameShape(on ? QFrame::StyledPanel : QFrame::NoFrame); }

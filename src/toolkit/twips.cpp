@@ -1,5 +1,6 @@
 #include "toolkit/twips.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
@@ -46,6 +47,20 @@ QFont makeFont(const QString& name, double points, bool bold, bool underline) {
 QFont fittedToPixels(QFont f) {
   f.setHintingPreference(QFont::PreferFullHinting);
   return f;
+}
+
+bool setFontSize(QWidget* w, double points) {
+  if (w->font().pointSizeF() == points) return false;
+  QFont f = w->font();
+  f.setPointSizeF(points);
+  w->setFont(f);
+  return true;
+}
+
+int textWidth(const QFont& font, double points, const QString& text) {
+  QFont f = font;
+  f.setPointSizeF(points);
+  return twips(QFontMetrics(f).horizontalAdvance(text));
 }
 
 namespace {

@@ -38,6 +38,10 @@ QFont makeFont(const QString& name, double points, bool bold = false, bool under
 // The same font with its glyphs fitted to whole pixels, as the system draws
 // its own text; lines written to fill a box keep within it.
 QFont fittedToPixels(QFont f);
+// Gives the control's font another size; false when it had that size.
+bool setFontSize(QWidget* w, double points);
+// Width in twips of `text` in `font` at `points`, as a label sized to it.
+int textWidth(const QFont& font, double points, const QString& text);
 
 // Background and text colour of a control.
 void setColors(QWidget* w, quint32 foreBgr, quint32 backBgr);
