@@ -298,7 +298,9 @@ void ExerciseFrame::PlacePage(const PagePlace& p) {
   tk::place(TextFrame, p.frameLeft, p.frameTop, p.frameWidth, p.frameHeight);
   VScroll1->configure(p.scroll ? p.scrollMax : 0, p.smallChange, p.largeChange);
   if (p.scroll) tk::place(VScroll1, p.barLeft, p.frameTop, tk::width(VScroll1), p.frameHeight);
-  tk::setWidth(Picture2, p.frameWidth);
+  // As wide as the frame, but seen only inside its border, as a box's
+  // contents are.
+  tk::setWidth(Picture2, p.frameWidth - p.pageLeft - tk::kTwipsPerPixel);
   tk::setLeft(Picture2, p.pageLeft);
   if (!Picture1->isHidden()) tk::setTop(Picture1, p.pictureTop);
   if (!InstructionsLabel->Caption().isEmpty()) {
