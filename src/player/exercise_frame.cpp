@@ -29,15 +29,6 @@ constexpr quint32 kPageColour = 0x00FFFFC0;
 constexpr quint32 kButtonColour = 0x00C0C000;
 constexpr quint32 kBoxColour = 0x00F0F0F0;
 constexpr int kTitleMaxWidth = 3855;
-
-int sizeColumn(int textSize) {
-  switch (textSize) {
-    case 12: return 0;
-    case 14: return 1;
-    case 16: return 2;
-    default: return 3;
-  }
-}
 }  // namespace
 
 ExerciseFrame::ExerciseFrame(int number)
@@ -200,7 +191,8 @@ void ExerciseFrame::BeginAttempt() {
 }
 
 void ExerciseFrame::SizeBoxes() {
-  const auto& s = traits.boxSizes[sizeColumn(G.TextSize)];
+  const int v = SizeVariant(G.TextSize);
+  const auto& s = traits.boxSizes[v < 0 ? 1 : v];
   tk::setWidth(QuestionNumber, s[0]);
   tk::setHeight(QuestionNumber, s[1]);
   tk::setHeight(FileNameBox, s[2]);

@@ -80,7 +80,7 @@ SentenceViewer* readingScreen(int layout) { return slot(reg().player.reading, la
 SentenceViewer* reviewScreen(int layout) { return slot(reg().player.review, layout); }
 DeferredForm* explanation() { return reg().player.explanation.get(); }
 ScoreDialog* scoreForm(int textSize) {
-  const int i = textSize == 12 ? 0 : textSize == 14 ? 1 : textSize == 16 ? 2 : textSize == 17 ? 3 : -1;
+  const int i = SizeVariant(textSize);
   return i < 0 ? nullptr : reg().player.score[i].get();
 }
 player::PlayerWindows& playerWindows() { return reg().player; }
