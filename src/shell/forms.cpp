@@ -10,6 +10,7 @@
 #include "shell/screens.h"
 #include "player/player_windows.h"
 #include "shell/startup_form.h"
+#include "shell/user_info.h"
 
 namespace lx::forms {
 namespace {
@@ -20,6 +21,7 @@ struct Registry {
   std::unique_ptr<MessageForm> messageForm;
   std::unique_ptr<Options> options;
   std::unique_ptr<Help> help;
+  std::unique_ptr<UserInfo> userInfo;
   player::PlayerWindows player;
 };
 
@@ -62,6 +64,7 @@ bool menuLoaded() { return reg().menu != nullptr; }
 MessageForm& messageForm() { return load(reg().messageForm); }
 Options& options() { return load(reg().options); }
 Help& help() { return load(reg().help); }
+UserInfo& userInfo() { return load(reg().userInfo); }
 
 void loadPlayerWindows() {
   unloadAtQuit();
@@ -88,6 +91,7 @@ player::PlayerWindows& playerWindows() { return reg().player; }
 void unloadAll() {
   reg().player = player::PlayerWindows{};
   reg().help.reset();
+  reg().userInfo.reset();
   reg().options.reset();
   reg().messageForm.reset();
   reg().menu.reset();

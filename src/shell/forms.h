@@ -13,6 +13,7 @@ class ScoreDialog;
 namespace player {
 struct PlayerWindows;
 }
+class UserInfo;
 }  // namespace lx
 
 namespace lx::forms {
@@ -27,6 +28,7 @@ bool menuLoaded();
 MessageForm& messageForm();
 Options& options();
 Help& help();
+UserInfo& userInfo();
 
 // The exercise screens, the reading and review screens and the note window,
 // loaded hidden while the splash is up.

@@ -1,0 +1,227 @@
+#include "shell/user_info.h"
+
+#include <QTest>
+#include <QTimer>
+
+#include "anigif/ucanigif.h"
+#include "shell/forms.h"
+#include "shell/menu.h"
+#include "shell/shared_state.h"
+#include "shell/user_listings.h"
+#include "test_support.h"
+#include "toolkit/twips.h"
+
+namespace lx {
+namespace {
+
+class UserInfoTest : public test::AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    makeProgramFolder();
+    G.UserName = "Tom";
+    G.TextSize = 12;
+  }
+
+  // The menu hands over to the screen.
+  UserInfo& open() {
+    Menu& m = forms::menu();
+    UserInfo& u = forms::userInfo();
+    u.takeStateFrom(m);
+    u.Timer1.setEnabled(true);
+    u.ShowModeless();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&u));
+    EXPECT_TRUE(test::waitUntil([&] { return !u.Timer1.Enabled(); }));
+    return u;
+  }
+  static void attempt(int t, int best, int max, bool unseen = false) {
+    G.Attempted[t] = -1;
+    G.RecordBest[t] = static_cast<i16>(best);
+    G.RecordMax[t] = static_cast<i16>(max);
+    G.FullMarksUnseen[t] = unseen ? -1 : 0;
+  }
+  static void attemptTopics(int n, int best, int max) {
+    for (int t = 0; t <= 200 && n > 0; ++t)
+      if (IsTopic(t)) attempt(t, best, max), --n;
+  }
+  static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+  static QString shownText(const UserInfo& u) { return u.TextLabel(0)->Caption(); }
+  static bool shown(const QWidget* w) { return !w->isHidden(); }
+};
+
+TEST_F(UserInfoTest, OpensInTheLinkViewWithTheIdleMascot) {
+  writeFile(G.AnimationsPath + "TobbinBlink.gif", readFile(test::dataDir() + "/Animations/TobbinBlink.gif"));
+  UserInfo& u = open();
+  EXPECT_EQ(u.size(), QSize(tk::px(14085), tk::px(10515)));
+  EXPECT_EQ(u.Background->pos(), QPoint(tk::px(1400), tk::px(1170)));
+  const tk::Label* links[] = {u.Label2, u.Label8, u.Label7, u.Label5, u.Label1, u.Label6};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(tk::top(links[i]), 1560 + 720 * i) << i;
+    EXPECT_EQ(links[i]->font().pointSizeF(), 12) << i;
+    EXPECT_TRUE(shown(links[i]));
+  }
+  EXPECT_EQ(u.ComStop->font().pointSizeF(), 11);
+  EXPECT_FALSE(shown(u.TextFrame));
+  EXPECT_TRUE(shown(u.ComStop));
+  for (const QWidget* w : {u.ComBack, u.ComNext, u.ComPrint, u.ComPrint2}) EXPECT_FALSE(shown(w));
+  EXPECT_TRUE(shown(u.TobbinBox));
+  EXPECT_GT(u.TobbinBox->FrameCount(), 0);
+
+  u.Hide();
+  G.CheckImmediately = 0;
+  open();
+  EXPECT_FALSE(shown(u.TobbinBox));
+}
+
+TEST_F(UserInfoTest, HoveringALinkUnderlinesItAlone) {
+  UserInfo& u = open();
+  QTest::mouseMove(u.Label5);
+  EXPECT_TRUE(test::waitUntil([&] { return u.Label5->font().underline(); }));
+  for (const tk::Label* l : {u.Label2, u.Label8, u.Label7, u.Label1, u.Label6}) EXPECT_FALSE(l->font().underline());
+  QTest::mouseMove(u.Background, QPoint(5, 5));
+  EXPECT_TRUE(test::waitUntil([&] { return !u.Label5->font().underline(); }));
+}
+
+TEST_F(UserInfoTest, NoWorkShowsAnEmptyPageThatPrints) {
+  UserInfo& u = open();
+  click(u.Label2);
+  EXPECT_TRUE(shown(u.TextFrame));
+  EXPECT_FALSE(shown(u.TobbinBox));
+  EXPECT_EQ(shownText(u), "");
+  EXPECT_TRUE(shown(u.ComPrint));
+  EXPECT_FALSE(shown(u.ComBack));
+  EXPECT_FALSE(shown(u.ComNext));
+  // The frame by the text size.
+  EXPECT_EQ(u.TextFrame->geometry(), QRect(tk::px((11400 - 8640) / 2), tk::px(600), tk::px(8640), tk::px(6285)));
+  EXPECT_EQ(u.TextLabel(0)->height(), tk::px(6285));
+}
+
+TEST_F(UserInfoTest, LongListingsPageBackAndForthAndStartAtPageOneAgain) {
+  attemptTopics(19, 3, 10);
+  UserInfo& u = open();
+  for (int round = 0; round < 2; ++round) {
+    click(u.Label7);
+    EXPECT_EQ(u.PageNumber, 1);
+    EXPECT_EQ(shownText(u).count('\n'), 17);
+    EXPECT_TRUE(shownText(u).startsWith("Parts of speech 1 (3/10) Incorrect:\n"));
+    ASSERT_TRUE(shown(u.ComNext));
+    EXPECT_TRUE(u.ComNext->isEnabled());
+    EXPECT_FALSE(u.ComBack->isEnabled());
+    click(u.ComNext);
+    EXPECT_EQ(shownText(u), "Possessive adjectives (3/10) Incorrect:");
+    EXPECT_FALSE(u.ComNext->isEnabled());
+    EXPECT_TRUE(u.ComBack->isEnabled());
+    if (round == 0) {
+      click(u.ComBack);
+      EXPECT_EQ(u.PageNumber, 1);
+      EXPECT_FALSE(u.ComBack->isEnabled());
+      EXPECT_TRUE(u.ComNext->isEnabled());
+    }
+    click(u.ComStop);
+    EXPECT_FALSE(shown(u.TextFrame));
+    EXPECT_FALSE(shown(u.ComNext));
+    EXPECT_TRUE(u.isVisible());
+  }
+}
+
+TEST_F(UserInfoTest, EachLinkShowsItsListingAndPrintsIt) {
+  attempt(0, 10, 10, true);
+  attempt(2, 7, 10);
+  G.WrongQuestions[3][2] = -1;
+  UserInfo& u = open();
+  const struct {
+    tk::Label* link;
+    const char* shownText;
+    const char* heading;
+  } cases[] = {
+      {u.Label2, "Parts of speech 1 - Full marks without reading the sentences.\nPresent simple 1 - Best Score: 7 out of 10",
+       "Exercises completed to date:"},
+      {u.Label8, "Parts of speech 1 (without reading the sentences)", "Exercises in which full marks were achieved:"},
+      {u.Label7, "Present simple 1 (7/10) Incorrect: 3", "Exercises which contained errors:"},
+  };
+  for (const auto& c : cases) {
+    printed.documents.clear();
+    G.ReportPrinted = 0;
+    click(c.link);
+    EXPECT_EQ(shownText(u), c.shownText);
+    click(u.ComPrint);
+    ASSERT_EQ(printed.documents.size(), 1u);
+    EXPECT_EQ(printed.documents[0].pages[0].lines().value(6), c.heading);
+    EXPECT_EQ(G.ReportPrinted, -1);
+    click(u.ComStop);
+  }
+}
+
+TEST_F(UserInfoTest, CtrlPPrintsWhatIsShownAndIsSwallowed) {
+  UserInfo& u = open();
+  QTest::keyClick(&u, Qt::Key_P, Qt::ControlModifier);
+  EXPECT_TRUE(printed.documents.empty());
+
+  click(u.Label8);
+  QTest::keyClick(&u, Qt::Key_P, Qt::ControlModifier);
+  ASSERT_EQ(printed.documents.size(), 1u);
+  EXPECT_EQ(printed.documents[0].pages[0].lines().value(6), "Exercises in which full marks were achieved:");
+  click(u.ComStop);
+
+  click(u.Label5);
+  QTest::keyClick(&u, Qt::Key_P, Qt::ControlModifier);
+  ASSERT_EQ(printed.documents.size(), 2u);
+  EXPECT_EQ(printed.documents[1].pages[0].lines().value(6), "Suggestions for further work:");
+}
+
+TEST_F(UserInfoTest, SuggestionsFitOrScroll) {
+  const struct {
+    int textSize;
+    int topics;  // attempted with errors; the rest untried
+    bool scrolls;
+  } cases[] = {{12, 0, false}, {12, 10, true}, {17, 0, false}, {17, 10, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.textSize);
+    resetShared();
+    makeProgramFolder();
+    G.UserName = "Tom";
+    G.TextSize = static_cast<i16>(c.textSize);
+    attemptTopics(c.topics, 1, 10);
+    UserInfo& u = open();
+    click(u.Label5);
+    const SuggestionText s = SuggestionsOnScreen(Suggest(G), G, [](int t) {
+      return forms::menu().TopicLabel(t)->Caption();
+    });
+    const SuggestionLayout l = SuggestionLayoutFor(c.textSize, s.lines);
+    EXPECT_EQ(shownText(u), s.text);
+    // Places are whole pixels of 15 twips.
+    EXPECT_NEAR(tk::height(u.TextLabel(0)), l.textHeight, 14);
+    EXPECT_NEAR(tk::height(u.TextFrame), l.frameHeight, 14);
+    EXPECT_NEAR(tk::top(u.TextFrame), l.frameTop, 14);
+    EXPECT_EQ(u.TextLabel(0)->font().pointSizeF(), c.textSize);
+    const int centred = (11280 - (l.textWidth + 300)) / 2;
+    EXPECT_EQ(shown(u.VScroll1), c.scrolls);
+    EXPECT_NEAR(tk::left(u.TextFrame), c.scrolls ? centred - 120 : centred, 14);
+    EXPECT_TRUE(shown(u.ComPrint2));
+    EXPECT_FALSE(shown(u.ComPrint));
+    if (c.scrolls) {
+      EXPECT_NEAR(tk::left(u.VScroll1), tk::left(u.TextFrame) + tk::width(u.TextFrame) + 90, 14);
+      EXPECT_EQ(u.VScroll1->maximum(), l.textHeight - l.frameHeight);
+      u.VScroll1->setValue(600);
+      EXPECT_EQ(tk::top(u.TextLabel(0)), -600);
+    }
+    click(u.ComStop);
+    EXPECT_FALSE(shown(u.VScroll1));
+    EXPECT_FALSE(shown(u.ComPrint2));
+    u.Hide();
+  }
+}
+
+TEST_F(UserInfoTest, CloseFromTheLinksHandsBackToTheMenu) {
+  UserInfo& u = open();
+  Menu& m = forms::menu();
+  click(u.ComStop);
+  EXPECT_FALSE(u.isVisible());
+  EXPECT_TRUE(m.isVisible());
+  EXPECT_TRUE(m.TimerTobbinStop.Enabled());
+  EXPECT_EQ(m.TimerTobbinStop.Interval(), 20);
+  EXPECT_FALSE(shown(u.TobbinBox));
+}
+
+}  // namespace
+}  // namespace lx
