@@ -223,5 +223,113 @@ TEST_F(UserInfoTest, CloseFromTheLinksHandsBackToTheMenu) {
   EXPECT_FALSE(shown(u.TobbinBox));
 }
 
+TEST_F(UserInfoTest, PasswordBoxTakesRealKeys) {
+  UserInfo& u = open();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&u));
+  click(u.Label1);
+  ASSERT_TRUE(shown(u.PassWordBox));
+  EXPECT_TRUE(test::waitUntil([&] { return u.Text2->hasFocus(); }));
+  EXPECT_EQ(u.Text2->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(u.Text3->echoMode(), QLineEdit::Password);
+
+  QTest::keyClick(u.Text2, Qt::Key_Return);  // nothing typed yet
+  EXPECT_EQ(dialogs.beeps, 1);
+  EXPECT_TRUE(u.Text2->hasFocus());
+  QTest::keyClicks(u.Text2, "sun rise");
+  EXPECT_FALSE(u.Command1->isEnabled());
+  QTest::keyClick(u.Text2, Qt::Key_Return);
+  EXPECT_EQ(u.Text2->Text(), "sun rise");  // Enter is swallowed
+  EXPECT_TRUE(u.Text3->hasFocus());
+  QTest::keyClick(u.Text3, Qt::Key_Return);
+  EXPECT_EQ(dialogs.beeps, 2);
+
+  QTest::keyClicks(u.Text3, "sun set");
+  EXPECT_TRUE(u.Command1->isEnabled());
+  QTest::keyClick(u.Text3, Qt::Key_Return);
+  EXPECT_EQ(dialogs.messages, QStringList{"Passwords don't match"});
+  EXPECT_EQ(sound.played.value(sound.played.size() - 1), G.SoundPath + "Mistake.wav");
+  EXPECT_TRUE(shown(u.PassWordBox));
+  EXPECT_EQ(u.Text2->Text(), "sun rise");
+  EXPECT_EQ(u.Text3->Text(), "sun set");
+  EXPECT_TRUE(G.UserPassword.isEmpty());
+
+  for (int i = 0; i < 3; ++i) QTest::keyClick(u.Text3, Qt::Key_Backspace);
+  QTest::keyClicks(u.Text3, "rise");
+  QTest::keyClick(u.Text3, Qt::Key_Return);
+  EXPECT_FALSE(shown(u.PassWordBox));
+  EXPECT_EQ(u.Text2->Text(), "");
+  EXPECT_EQ(u.Text3->Text(), "");
+  EXPECT_FALSE(u.Command1->isEnabled());
+  EXPECT_EQ(dialogs.messages.size(), 1);
+  EXPECT_FALSE(G.UserPassword.isEmpty());
+  EXPECT_TRUE(G.TeacherPassword.isEmpty());  // only the teacher's own change sets it
+}
+
+TEST_F(UserInfoTest, CancelOrCloseEmptiesThePasswordBox) {
+  UserInfo& u = open();
+  for (tk::CommandButton* leave : {u.Command2, u.ComStop}) {
+    if (!u.isVisible()) open();
+    click(u.Label1);
+    QTest::keyClicks(u.Text2, "half typed");
+    QTest::keyClicks(u.Text3, "half");
+    click(leave);
+    EXPECT_FALSE(shown(u.PassWordBox));
+    EXPECT_EQ(u.Text2->Text(), "");
+    EXPECT_EQ(u.Text3->Text(), "");
+    EXPECT_FALSE(u.Command1->isEnabled());
+  }
+  EXPECT_TRUE(G.UserPassword.isEmpty());
+}
+
+TEST_F(UserInfoTest, LogOutSaysGoodbyeThenReturnsToTheMenu) {
+  UserInfo& u = open();
+  Menu& m = forms::menu();
+  m.setState(tk::WindowState::Normal);
+  u.setState(tk::WindowState::Maximized);
+  G.UserPassword = "stored";
+  random.queue({0.6});  // goodbye 3
+  click(u.Label6);
+  EXPECT_EQ(G.UserName, "");
+  EXPECT_EQ(G.UserPassword, "");
+  EXPECT_TRUE(u.isVisible());
+  EXPECT_TRUE(shown(u.TobbinBox));
+  EXPECT_EQ(sound.played.value(sound.played.size() - 1), G.SoundPath + "goodbye3.wav");
+  EXPECT_EQ(u.TimerReturn.Interval(), 3000);
+  EXPECT_TRUE(u.TimerReturn.Enabled());
+  EXPECT_TRUE(test::waitUntil([&] { return !u.isVisible(); }, 6000));
+  EXPECT_TRUE(m.isVisible());
+  EXPECT_FALSE(m.TobbinBox->isVisible());
+  EXPECT_EQ(m.State(), tk::WindowState::Normal) << "the log-out does not hand its window state over";
+}
+
+TEST_F(UserInfoTest, LogOutInTheEndModeReturnsAtOnce) {
+  G.CheckImmediately = 0;
+  UserInfo& u = open();
+  click(u.Label6);
+  EXPECT_EQ(G.UserName, "");
+  EXPECT_FALSE(u.isVisible());
+  EXPECT_TRUE(forms::menu().isVisible());
+  EXPECT_TRUE(sound.played.isEmpty());
+}
+
+TEST_F(UserInfoTest, ClosingEndsTheProgramAfterTheGoodbye) {
+  UserInfo& u = open();
+  random.queue({0.1});  // goodbye 1
+  u.close();
+  EXPECT_TRUE(u.isVisible());
+  EXPECT_EQ(u.TimerEnd.Interval(), 1200);
+  EXPECT_EQ(sound.played.value(sound.played.size() - 1), G.SoundPath + "goodbye1.wav");
+  EXPECT_EQ(endCalls, 0);
+  u.close();  // a second close while saying goodbye changes nothing
+  EXPECT_TRUE(test::waitUntil([&] { return endCalls > 0; }));
+  EXPECT_EQ(endCalls, 1);
+
+  G.CheckImmediately = 0;
+  sound.played.clear();
+  u.close();
+  EXPECT_EQ(endCalls, 2);
+  EXPECT_TRUE(sound.played.isEmpty());
+}
+
 }  // namespace
 }  // namespace lx
