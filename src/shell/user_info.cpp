@@ -25,6 +25,17 @@ constexpr quint32 kButtonColour = 0x00C0C000;
 constexpr quint32 kBoxColour = 0x00E0E0E0;
 constexpr int kButtonTop = 7560;
 
+// Enter in a password box is swallowed: a beep while the box is empty,
+// else the next step.
+void onEnter(int& ascii, const tk::TextBox* box, const std::function<void()>& next) {
+  if (ascii != 13) return;
+  ascii = 0;
+  if (box->Text().isEmpty())
+    tk::Beep();
+  else
+    next();
+}
+
 TopicCaptions menuCaptions() {
   return [](int t) {
     const tk::Label* l = forms::menu().TopicLabel(t);
@@ -295,21 +306,11 @@ void UserInfo::Label1_Click() {
 void UserInfo::PasswordText_Change() { Command1->setEnabled(!Text2->Text().isEmpty() && !Text3->Text().isEmpty()); }
 
 void UserInfo::Text2_KeyPress(int& ascii) {
-  if (ascii != 13) return;
-  ascii = 0;
-  if (Text2->Text().isEmpty())
-    tk::Beep();
-  else
-    Text3->setFocus();
+  onEnter(ascii, Text2, [this] { Text3->setFocus(); });
 }
 
 void UserInfo::Text3_KeyPress(int& ascii) {
-  if (ascii != 13) return;
-  ascii = 0;
-  if (Text3->Text().isEmpty())
-    tk::Beep();
-  else
-    Command1_Click();
+  onEnter(ascii, Text3, [this] { Command1_Click(); });
 }
 
 void UserInfo::Command1_Click() {

@@ -10,9 +10,13 @@
 #include "shell/user_listings.h"
 #include "test_support.h"
 #include "toolkit/twips.h"
+#include "user_records.h"
 
 namespace lx {
 namespace {
+
+using test::Attempt;
+using test::AttemptTopics;
 
 class UserInfoTest : public test::AppTest {
  protected:
@@ -33,16 +37,6 @@ class UserInfoTest : public test::AppTest {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&u));
     EXPECT_TRUE(test::waitUntil([&] { return !u.Timer1.Enabled(); }));
     return u;
-  }
-  static void attempt(int t, int best, int max, bool unseen = false) {
-    G.Attempted[t] = -1;
-    G.RecordBest[t] = static_cast<i16>(best);
-    G.RecordMax[t] = static_cast<i16>(max);
-    G.FullMarksUnseen[t] = unseen ? -1 : 0;
-  }
-  static void attemptTopics(int n, int best, int max) {
-    for (int t = 0; t <= 200 && n > 0; ++t)
-      if (IsTopic(t)) attempt(t, best, max), --n;
   }
   static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
   static QString shownText(const UserInfo& u) { return u.TextLabel(0)->Caption(); }
@@ -97,7 +91,7 @@ TEST_F(UserInfoTest, NoWorkShowsAnEmptyPageThatPrints) {
 }
 
 TEST_F(UserInfoTest, LongListingsPageBackAndForthAndStartAtPageOneAgain) {
-  attemptTopics(19, 3, 10);
+  AttemptTopics(19, 3, 10);
   UserInfo& u = open();
   for (int round = 0; round < 2; ++round) {
     click(u.Label7);
@@ -125,9 +119,8 @@ TEST_F(UserInfoTest, LongListingsPageBackAndForthAndStartAtPageOneAgain) {
 }
 
 TEST_F(UserInfoTest, EachLinkShowsItsListingAndPrintsIt) {
-  attempt(0, 10, 10, true);
-  attempt(2, 7, 10);
-  G.WrongQuestions[3][2] = -1;
+  Attempt(0, 10, 10, true);
+  Attempt(2, 7, 10, false, {3});
   UserInfo& u = open();
   const struct {
     tk::Label* link;
@@ -181,12 +174,10 @@ TEST_F(UserInfoTest, SuggestionsFitOrScroll) {
     makeProgramFolder();
     G.UserName = "Tom";
     G.TextSize = static_cast<i16>(c.textSize);
-    attemptTopics(c.topics, 1, 10);
+    AttemptTopics(c.topics, 1, 10);
     UserInfo& u = open();
     click(u.Label5);
-    const SuggestionText s = SuggestionsOnScreen(Suggest(G), G, [](int t) {
-      return forms::menu().TopicLabel(t)->Caption();
-    });
+    const SuggestionText s = SuggestionsOnScreen(Suggest(G), G, test::MenuCaption);
     const SuggestionLayout l = SuggestionLayoutFor(c.textSize, s.lines);
     EXPECT_EQ(shownText(u), s.text);
     // Places are whole pixels of 15 twips.

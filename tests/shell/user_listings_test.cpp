@@ -3,19 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "shell/menu.h"
-#include "shell/menu_tables.h"
-#include "shell/shared_state.h"
 #include "test_support.h"
+#include "user_records.h"
 
 namespace lx {
 namespace {
 
-// The menu's captions: a blank before every title, as the topic labels have.
-QString MenuCaption(int t) {
-  for (const menu::Topic& topic : menu::Topics())
-    if (topic.number == t) return " " + QString::fromLatin1(topic.title);
-  return {};
-}
+using test::Attempt;
+using test::AttemptTopics;
+using test::MenuCaption;
 
 class UserListingsTest : public ::testing::Test {
  protected:
@@ -25,17 +21,6 @@ class UserListingsTest : public ::testing::Test {
   }
   void TearDown() override { resetShared(); }
 
-  static void attempt(int t, int best, int max, bool unseen = false, std::initializer_list<int> wrong = {}) {
-    G.Attempted[t] = -1;
-    G.RecordBest[t] = static_cast<i16>(best);
-    G.RecordMax[t] = static_cast<i16>(max);
-    G.FullMarksUnseen[t] = unseen ? -1 : 0;
-    for (int q : wrong) G.WrongQuestions[q][t] = -1;
-  }
-  static void allTopics(int best, int max, bool unseen) {
-    for (int t = 0; t <= 200; ++t)
-      if (IsTopic(t)) attempt(t, best, max, unseen);
-  }
   static QStringList lines(int mode, ListingMedium medium = ListingMedium::Screen) {
     return ListingLines(mode, G, MenuCaption, medium);
   }
@@ -73,12 +58,12 @@ TEST_F(UserListingsTest, NoWorkListsNothingAndSuggestsTheFirstTopics) {
 }
 
 TEST_F(UserListingsTest, EachListingLineByTheRecords) {
-  attempt(0, 10, 10, true);                 // full marks without reading
-  attempt(1, 8, 8, false);                  // full marks after reading
-  attempt(2, 7, 10, false, {2, 5, 9});      // errors
-  attempt(3, 4, 10, false);                 // errors, none flagged
-  attempt(101, 3, 5, false, {1, 4});        // a sentence-order exercise
-  attempt(190, 19, 20, false, {20});
+  Attempt(0, 10, 10, true);                 // full marks without reading
+  Attempt(1, 8, 8, false);                  // full marks after reading
+  Attempt(2, 7, 10, false, {2, 5, 9});      // errors
+  Attempt(3, 4, 10, false);                 // errors, none flagged
+  Attempt(101, 3, 5, false, {1, 4});        // a sentence-order exercise
+  Attempt(190, 19, 20, false, {20});
   const struct {
     int mode;
     ListingMedium medium;
@@ -101,9 +86,9 @@ TEST_F(UserListingsTest, EachListingLineByTheRecords) {
 }
 
 TEST_F(UserListingsTest, NumbersThatAreNoTopicsAreNeverListed) {
-  attempt(205, 3, 10);  // a browsed file
-  attempt(50, 3, 10);   // no menu label
-  attempt(200, 10, 10);
+  Attempt(205, 3, 10);  // a browsed file
+  Attempt(50, 3, 10);   // no menu label
+  Attempt(200, 10, 10);
   for (int mode : {kListAttempted, kListFullMarks, kListErrors}) EXPECT_TRUE(lines(mode).isEmpty()) << mode;
   const Suggestions g = Suggest(G);
   EXPECT_TRUE(g.improve.empty());
@@ -111,7 +96,7 @@ TEST_F(UserListingsTest, NumbersThatAreNoTopicsAreNeverListed) {
 }
 
 TEST_F(UserListingsTest, ADamagedCountNeverReadsPastQuestion20) {
-  attempt(7, 3, 25, false, {1, 20});
+  Attempt(7, 3, 25, false, {1, 20});
   EXPECT_EQ(lines(kListErrors), QStringList{"A or An ? 2 (3/25) Incorrect: 1,20"});
 }
 
@@ -121,9 +106,7 @@ TEST_F(UserListingsTest, ScreenPagesHoldTheLinesOfTheirTextSize) {
   } sizes[] = {{12, 18}, {14, 16}, {16, 15}, {17, 15}};
   for (const auto& s : sizes) EXPECT_EQ(LinesPerPage(s.textSize), s.perPage) << s.textSize;
 
-  int count = 0;
-  for (int t = 0; t <= 200 && count < 19; ++t)
-    if (IsTopic(t)) attempt(t, 1, 10), ++count;
+  AttemptTopics(19, 1, 10);
   const QStringList pages = ListingPages(lines(kListAttempted), 18);
   ASSERT_EQ(pages.size(), 2);
   EXPECT_EQ(pages[0].count('\n'), 17);
@@ -132,7 +115,7 @@ TEST_F(UserListingsTest, ScreenPagesHoldTheLinesOfTheirTextSize) {
 }
 
 TEST_F(UserListingsTest, ALongListingBuiltAgainStartsAtPageOne) {
-  allTopics(1, 10, false);
+  AttemptTopics(150, 1, 10, false);
   const QStringList first = ListingPages(lines(kListErrors), LinesPerPage(17));
   EXPECT_EQ(first.size(), 10);
   EXPECT_EQ(ListingPages(lines(kListErrors), LinesPerPage(17)), first);
@@ -179,8 +162,8 @@ TEST_F(UserListingsTest, CategoriesFollowTheMenuBoxes) {
 }
 
 TEST_F(UserListingsTest, SuggestionSectionsTakeTheFirstSixThatQualify) {
-  allTopics(10, 10, false);  // everything done, but after reading
-  for (int t : {0, 1, 2, 3, 4, 5, 6, 7}) attempt(t, 5, 10);
+  AttemptTopics(150, 10, 10, false);  // everything done, but after reading
+  for (int t : {0, 1, 2, 3, 4, 5, 6, 7}) Attempt(t, 5, 10);
   G.Attempted[190] = 0;
   const Suggestions g = Suggest(G);
   EXPECT_EQ(g.improve, (std::vector<int>{0, 1, 2, 3, 4, 5}));
@@ -198,7 +181,7 @@ TEST_F(UserListingsTest, SuggestionSectionsTakeTheFirstSixThatQualify) {
 }
 
 TEST_F(UserListingsTest, AllFullMarksWithoutReadingSuggestNothing) {
-  allTopics(10, 10, true);
+  AttemptTopics(150, 10, 10, true);
   EXPECT_EQ(lines(kListFullMarks).size(), menu::kTopicCount);
   EXPECT_TRUE(lines(kListErrors).isEmpty());
   const Suggestions g = Suggest(G);

@@ -3,21 +3,17 @@
 #include <cmath>
 
 #include "shell/menu.h"
-#include "shell/menu_tables.h"
-#include "shell/shared_state.h"
 #include "test_support.h"
 #include "toolkit/printer.h"
+#include "user_records.h"
 
 namespace lx {
 namespace {
 
+using test::Attempt;
+using test::AttemptTopics;
+using test::MenuCaption;
 using tk::PrintPage;
-
-QString MenuCaption(int t) {
-  for (const menu::Topic& topic : menu::Topics())
-    if (topic.number == t) return " " + QString::fromLatin1(topic.title);
-  return {};
-}
 
 class UserPrintoutsTest : public test::AppTest {
  protected:
@@ -27,18 +23,6 @@ class UserPrintoutsTest : public test::AppTest {
     G.UserName = "Tom";
   }
 
-  static void attempt(int t, int best, int max, bool unseen = false, std::initializer_list<int> wrong = {}) {
-    G.Attempted[t] = -1;
-    G.RecordBest[t] = static_cast<i16>(best);
-    G.RecordMax[t] = static_cast<i16>(max);
-    G.FullMarksUnseen[t] = unseen ? -1 : 0;
-    for (int q : wrong) G.WrongQuestions[q][t] = -1;
-  }
-  // The first n topics in number order.
-  static void attemptTopics(int n, int best, int max, bool unseen = false) {
-    for (int t = 0; t <= 200 && n > 0; ++t)
-      if (IsTopic(t)) attempt(t, best, max, unseen), --n;
-  }
   const tk::PrintDocument& onlyDocument() const {
     EXPECT_EQ(printed.documents.size(), 1u);
     return printed.documents.back();
@@ -52,9 +36,9 @@ class UserPrintoutsTest : public test::AppTest {
 };
 
 TEST_F(UserPrintoutsTest, EachListingUnderItsHeaderAtItsColumns) {
-  attempt(0, 10, 10, true);
-  attempt(2, 7, 10, false, {2, 5, 9});
-  attempt(101, 3, 5, false, {1});
+  Attempt(0, 10, 10, true);
+  Attempt(2, 7, 10, false, {2, 5, 9});
+  Attempt(101, 3, 5, false, {1});
   const struct {
     int mode;
     const char* heading;
@@ -95,7 +79,7 @@ TEST_F(UserPrintoutsTest, NoWorkPrintsTheHeaderAndHeadingOnly) {
 
 TEST_F(UserPrintoutsTest, FortySevenLinesAPageWhereThePaperHasRoom) {
   printed.paperHeight = 20000;
-  attemptTopics(48, 1, 10);
+  AttemptTopics(48, 1, 10);
   PrintAttempted(MenuCaption);
   const auto& pages = onlyDocument().pages;
   ASSERT_EQ(pages.size(), 2u);
@@ -106,7 +90,7 @@ TEST_F(UserPrintoutsTest, FortySevenLinesAPageWhereThePaperHasRoom) {
 
 TEST_F(UserPrintoutsTest, AListingOfExactlyFullPagesEndsWithoutAnEmptyContinuation) {
   printed.paperHeight = 20000;
-  attemptTopics(47, 1, 10);
+  AttemptTopics(47, 1, 10);
   PrintAttempted(MenuCaption);
   EXPECT_EQ(onlyDocument().pages.size(), 1u);
 }
@@ -120,7 +104,7 @@ TEST_F(UserPrintoutsTest, PagesBreakWhereA4AndLetterAreFull) {
     resetShared();
     SetTopicOrder();
     G.UserName = "Tom";
-    attemptTopics(150, 1, 10);
+    AttemptTopics(150, 1, 10);
     PrintAttempted(MenuCaption);
     const tk::PrintDocument& doc = onlyDocument();
     const int lh = tk::lineHeight({"Times New Roman", 12});
@@ -146,8 +130,8 @@ TEST_F(UserPrintoutsTest, PagesBreakWhereA4AndLetterAreFull) {
 }
 
 TEST_F(UserPrintoutsTest, SuggestionsInTheirSectionsAtColumnsTenAndFifteen) {
-  attempt(0, 5, 10);
-  attempt(1, 8, 8, false);
+  Attempt(0, 5, 10);
+  Attempt(1, 8, 8, false);
   PrintSuggestions(MenuCaption);
   const PrintPage& page = onlyDocument().pages.at(0);
   QStringList expected = header("Suggestions for further work:");
@@ -177,14 +161,14 @@ TEST_F(UserPrintoutsTest, SuggestionsInTheirSectionsAtColumnsTenAndFifteen) {
 }
 
 TEST_F(UserPrintoutsTest, SuggestionsWithNothingToSuggestPrintTheHeaderOnly) {
-  attemptTopics(150, 10, 10, true);
+  AttemptTopics(150, 10, 10, true);
   PrintSuggestions(MenuCaption);
   EXPECT_EQ(onlyDocument().pages[0].lines(), header("Suggestions for further work:") + QStringList{""});
 }
 
 TEST_F(UserPrintoutsTest, ASuggestionNeverSplitsFromItsCategory) {
   printed.paperHeight = 5200;  // room for the header and a few lines
-  attemptTopics(10, 5, 10);
+  AttemptTopics(10, 5, 10);
   PrintSuggestions(MenuCaption);
   const auto& pages = onlyDocument().pages;
   ASSERT_GT(pages.size(), 1u);
@@ -198,7 +182,7 @@ TEST_F(UserPrintoutsTest, ASuggestionNeverSplitsFromItsCategory) {
 }
 
 TEST_F(UserPrintoutsTest, OnlyADeliveredPrintoutCountsAsPrinted) {
-  attempt(0, 5, 10);
+  Attempt(0, 5, 10);
   printed.delivers = false;
   for (int mode : {kListAttempted, kListFullMarks, kListErrors}) PrintListing(mode, MenuCaption);
   PrintSuggestions(MenuCaption);
