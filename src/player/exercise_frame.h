@@ -6,23 +6,34 @@
 //
 // Adding a screen (ExerciseN):
 //  1. Derive from ExerciseFrame, pass N, and set `traits` in the
-//     constructor for the numbers in which the screen departs (counter
-//     sizes, mascot place, scroll steps, goodbye, marking at the end in
-//     both modes). Create the row controls inside QuestionBox(r).
-//  2. Override the steps it fills: ResetRows (per-row reset of the set-up),
-//     BuildQuestions, LayoutRows (the rows of LayoutPage: leave Picture2 as
-//     high and TextFrame as wide as the page needs, CurrentQuestion on the
-//     page's last question), FocusPage, EnterOnPage, pageValues (the
-//     ShowPage numbers, see page_place.h).
+//     constructor for the numbers in which the screen departs: counter
+//     sizes and place, the mascot's place and whether the end mode leaves it
+//     alone, scroll keys and steps, the goodbye (no animation and other
+//     times for the line-order and halves screens), `marksAtEnd` (marking at
+//     the end in both modes, the mascot reacting once to the result).
+//     Create the row controls inside QuestionBox(r); move the mascot boxes
+//     or buttons when the design differs.
+//  2. Override the steps it fills: ResetRows (the per-row reset of the
+//     set-up), BuildQuestions, LayoutRows (the rows of LayoutPage: leave
+//     Picture2 as high and TextFrame as wide as the page needs and
+//     CurrentQuestion on the page's last question), FocusPage, EnterOnPage,
+//     PicturePath (a topic's own picture rule) and pageValues (the ShowPage
+//     numbers, page_place.h). Measure texts with TextWidth; shrink fonts no
+//     lower than kFloorPoints.
 //  3. Give the marking rule: MarkQuestion (the typed-answer pieces are in
 //     marking.h) and HasAnswer (when a question counts as answered at an
-//     immediate check). Call AnswerChanged() after every answer change.
-//  4. Screens that lay out a page without rows (one question a page, lines
-//     to order) override SetUp, ShowPage, pageSpan or the paging handlers,
-//     composing them from the pieces below (SetTitle, BeginAttempt,
-//     ShowIdleMascot, LoadQuestionPicture, PlaceInstruction ...).
-//  5. Departures at the end of an attempt: OffersReview, ViewerLayout,
-//     ShowScore, BeforeScoreDialog, TryAgain.
+//     immediate check); BeforeMarking for what must happen before either
+//     mode marks. Call AnswerChanged() after every answer change.
+//  4. Screens without rows (one question a page, lines or halves to
+//     arrange) override SetUp, ShowPage, pageSpan or the paging handlers and
+//     compose them from the pieces below: SetTitle, BeginAttempt, SizeBoxes,
+//     ShowIdleMascot, LayoutPageStart, LoadQuestionPicture, PlacePage,
+//     ScrollRowIntoView, PlayReaction, EndReaction.
+//  5. The end of an attempt: OffersReview (never offer " See which ones were
+//     wrong"), ViewerLayout (which reading and review screens the dialog
+//     opens; by default the layout of the exercise type), ShowScore (the
+//     sound and mascot for a result), BeforeScoreDialog and TryAgain (what
+//     " Try again" keeps or restarts).
 //  6. Add one line to makePlayerWindows (player_windows.cpp).
 #include <QString>
 #include <array>
