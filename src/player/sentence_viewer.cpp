@@ -63,7 +63,7 @@ ViewerFrame::ViewerFrame(bool review, std::unique_ptr<RowLayout> rows)
 
   TextFrame = new tk::PictureBox(Background);
   TextFrame->setBackColor(kWhite);
-  TextFrame->setBorder(true);
+  TextFrame->setBorderOnTop(true);
   TextFrame->hide();
   Picture2 = new tk::PictureBox(TextFrame);
   Picture2->setBackColor(kWhite);

@@ -45,6 +45,8 @@ void setPointer(QWidget* w, Pointer p) {
 
 Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) {
   setMouseTracking(true);
+  // A bordered label's text starts at its border, as the auto size assumes.
+  setIndent(0);
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setFont(makeFont("Arial", 8.25));
@@ -211,6 +213,35 @@ void OptionButton::paintEvent(QPaintEvent*) {
 
 // ---- PictureBox
 
+namespace {
+
+// A box's border above everything the box holds; mouse events pass through.
+class BorderOnTop : public QWidget {
+ public:
+  explicit BorderOnTop(QWidget* box) : QWidget(box) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    box->installEventFilter(this);
+    setGeometry(box->rect());
+    raise();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == parent() && (e->type() == QEvent::Resize || e->type() == QEvent::ChildAdded)) {
+      setGeometry(parentWidget()->rect());
+      raise();
+    }
+    return false;
+  }
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+};
+
+}  // namespace
+
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
   setAutoFillBackground(true);
@@ -224,6 +255,11 @@ void PictureBox::setPicture(const QImage& img) {
 void PictureBox::setBorder(bool on) {
   border_ = on;
   update();
+}
+
+void PictureBox::setBorderOnTop(bool on) {
+  if (on && !topBorder_) topBorder_ = new BorderOnTop(this);
+  if (topBorder_) topBorder_->setVisible(on);
 }
 
 void PictureBox::setBackColor(quint32 back) { tk::setBackColor(this, back); }

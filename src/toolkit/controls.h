@@ -124,6 +124,10 @@ class PictureBox : public QWidget {
   void setStretch(bool on) { stretch_ = on; update(); }
   void setBorder(bool on);
   bool Border() const { return border_; }
+  // The border drawn above the controls the box holds, as the system draws
+  // it outside the box's inside: a page moved about in the box never covers
+  // it.
+  void setBorderOnTop(bool on);
   void setBackColor(quint32 back);
   void setFontSpec(const QString& name, double points, bool bold = false, bool underline = false);
 
@@ -154,6 +158,7 @@ class PictureBox : public QWidget {
   QImage picture_;
   QImage layer_;  // printed text, kept between paints
   QStringList printed_;
+  QWidget* topBorder_ = nullptr;
   bool stretch_ = false;
   bool border_ = false;
   bool pressed_ = false;

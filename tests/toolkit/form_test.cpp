@@ -139,6 +139,36 @@ TEST(LabelTest, AutoSizeMeasuresTheCaption) {
   EXPECT_LT(ruler.width(), QFontMetrics(makeFont("Comic Sans MS", 14)).horizontalAdvance("a much longer caption"));
 }
 
+TEST(LabelTest, ALabelOfTwoLinesIsAsWideAsItsWiderLine) {
+  Label ruler;
+  ruler.setAutoSize(true);
+  ruler.setFontSpec("Comic Sans MS", 14);
+  ruler.setCaption("What is the capital city of Wales?");
+  const int question = ruler.width();
+  const int oneLine = ruler.height();
+  ruler.setCaption("(Cardiff)");
+  const int answer = ruler.width();
+  ruler.setCaption("What is the capital city of Wales?\n(Cardiff)");
+  EXPECT_EQ(ruler.width(), question);
+  EXPECT_GT(ruler.height(), oneLine);
+  ruler.setCaption("(Cardiff)\nWhat is the capital city of Wales?");
+  EXPECT_EQ(ruler.width(), question);
+  EXPECT_LT(answer, question);
+}
+
+TEST(LabelTest, ABorderedLabelSizesItselfAroundItsBorder) {
+  Label plain, framed;
+  for (Label* l : {&plain, &framed}) {
+    l->setAutoSize(true);
+    l->setFontSpec("Arial", 11, true);
+    l->setCaption("  Present simple 1  ");
+  }
+  framed.setBorder(true);
+  EXPECT_EQ(framed.width(), plain.width() + 2 * framed.frameWidth());
+  EXPECT_EQ(framed.height(), plain.height() + 2 * framed.frameWidth());
+  EXPECT_EQ(framed.contentsRect().height(), plain.height());
+}
+
 }  // namespace
 }  // namespace lx::tk
 
@@ -164,6 +194,20 @@ TEST(PictureBoxTest, PrintsLineByLineAndClears) {
   box.Cls();
   EXPECT_TRUE(box.printedLines().isEmpty());
   EXPECT_EQ(box.CurrentY, 0);
+}
+
+TEST(PictureBoxTest, ABorderOnTopStaysAboveWhatTheBoxHolds) {
+  PictureBox box;
+  box.resize(100, 80);
+  box.setBackColor(0x00FFFFFF);
+  box.setBorderOnTop(true);
+  auto* page = new PictureBox(&box);  // added after the border, and covering it
+  page->setBackColor(0x00FFFFFF);
+  page->setGeometry(-5, -5, 110, 90);
+  const QImage shot = box.grab().toImage();
+  for (const QPoint p : {QPoint(0, 40), QPoint(50, 0), QPoint(99, 40), QPoint(50, 79)})
+    EXPECT_EQ(QColor(shot.pixel(p)), QColor(Qt::black)) << p.x() << "," << p.y();
+  EXPECT_EQ(QColor(shot.pixel(50, 40)), QColor(Qt::white));
 }
 
 }  // namespace
