@@ -1,9 +1,7 @@
 #include "shell/menu.h"
 
-#include <QEvent>
 #include <algorithm>
 #include <QIcon>
-#include <QPainter>
 #include <QPixmap>
 
 #include "anigif/ucanigif.h"
@@ -26,31 +24,6 @@ constexpr int kMenuWidth = 14025;
 constexpr int kMenuHeight = 10510;
 // Wider than any box, so that a highlighted line always spans its box.
 constexpr int kLineWidth = 4200;
-
-// The single border of a box, drawn above the lines it holds: the lines
-// start at the box's own edge, and would cover a border drawn beneath them.
-class BoxBorder : public QWidget {
- public:
-  explicit BoxBorder(QWidget* box) : QWidget(box) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    box->installEventFilter(this);
-    setGeometry(box->rect());
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* e) override {
-    if (watched == parent() && e->type() == QEvent::Resize) {
-      setGeometry(parentWidget()->rect());
-      raise();
-    }
-    return false;
-  }
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setPen(QColor(64, 64, 64));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-  }
-};
 
 void setLine(tk::Label* l, bool highlighted) {
   if (highlighted)
@@ -159,7 +132,8 @@ void Menu::buildBoxes() {
     TopicLabel.set(n, l);
   }
 
-  for (const auto& [b, box] : ChoicesBox) new BoxBorder(box);
+  // The lines start at a box's own edge: its border stays above them.
+  for (const auto& [b, box] : ChoicesBox) box->setBorderOnTop(true, 0x00404040);
 }
 
 void Menu::buildButtons() {

@@ -218,7 +218,7 @@ namespace {
 // A box's border above everything the box holds; mouse events pass through.
 class BorderOnTop : public QWidget {
  public:
-  explicit BorderOnTop(QWidget* box) : QWidget(box) {
+  BorderOnTop(QWidget* box, quint32 colour) : QWidget(box), colour_(vbColor(colour)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     box->installEventFilter(this);
     setGeometry(box->rect());
@@ -235,9 +235,12 @@ class BorderOnTop : public QWidget {
   }
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    p.setPen(QPen(Qt::black, 1));
+    p.setPen(QPen(colour_, 1));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
   }
+
+ private:
+  QColor colour_;
 };
 
 }  // namespace
@@ -257,8 +260,8 @@ void PictureBox::setBorder(bool on) {
   update();
 }
 
-void PictureBox::setBorderOnTop(bool on) {
-  if (on && !topBorder_) topBorder_ = new BorderOnTop(this);
+void PictureBox::setBorderOnTop(bool on, quint32 colour) {
+  if (on && !topBorder_) topBorder_ = new BorderOnTop(this, colour);
   if (topBorder_) topBorder_->setVisible(on);
 }
 

@@ -127,7 +127,7 @@ class PictureBox : public QWidget {
   // The border drawn above the controls the box holds, as the system draws
   // it outside the box's inside: a page moved about in the box never covers
   // it.
-  void setBorderOnTop(bool on);
+  void setBorderOnTop(bool on, quint32 colour = 0);
   void setBackColor(quint32 back);
   void setFontSpec(const QString& name, double points, bool bold = false, bool underline = false);
 
