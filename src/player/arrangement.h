@@ -5,11 +5,12 @@
 #include <QString>
 #include <vector>
 
+#include "player/font_floor.h"
+
 namespace lx::player {
 
-// No font-fitting loop goes below this size: a text too long even then is
-// shown as it overflows.
-inline constexpr double kFontFloor = 6;
+// The line-order and halves screens have labels for this many rows.
+inline constexpr int kMaxListRows = 15;
 
 // Measures a text as a label sized to its caption shows it, at a font size.
 class TextRuler {

@@ -10,8 +10,6 @@
 
 namespace lx::player {
 
-// The most pairs the screen has labels for.
-inline constexpr int kMaxPairs = 15;
 // The left of every first part.
 inline constexpr int kFirstLeft = 120;
 

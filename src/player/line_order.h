@@ -9,8 +9,6 @@
 
 namespace lx::player {
 
-// The most lines the screen has labels for.
-inline constexpr int kMaxLines = 15;
 
 class LineBoard {
  public:

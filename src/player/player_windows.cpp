@@ -1,6 +1,9 @@
 #include "player/player_windows.h"
 
 #include "player/exercise1.h"
+#include "player/exercise3.h"
+#include "player/exercise4.h"
+#include "player/exercise8.h"
 #include "player/reading_screen.h"
 #include "player/review_screen.h"
 
@@ -8,6 +11,9 @@ namespace lx::player {
 
 void makePlayerWindows(PlayerWindows& w) {
   w.exercise[1] = std::make_unique<Exercise1>();
+  w.exercise[3] = std::make_unique<Exercise3>();
+  w.exercise[4] = std::make_unique<Exercise4>();
+  w.exercise[8] = std::make_unique<Exercise8>();
   for (int i = 0; i < 4; ++i) w.score[i] = std::make_unique<ScoreDialog>(i);
   w.reading[1] = std::make_unique<ShowText1>();
   w.reading[2] = std::make_unique<ShowText2>();

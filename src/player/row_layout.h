@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "player/font_floor.h"
 #include "shell/shared_state.h"
 #include "toolkit/controls.h"
 
@@ -13,8 +14,6 @@ namespace lx::player {
 
 inline constexpr int kViewerRows = 20;
 inline constexpr char kRowFace[] = "Comic Sans MS";
-// No row font shrinks below this: a longer text overflows its row instead.
-inline constexpr double kFontFloor = 6;
 inline constexpr quint32 kRed = 0x000000FF;
 inline constexpr quint32 kBlack = 0x00000000;
 inline constexpr quint32 kWhite = 0x00FFFFFF;

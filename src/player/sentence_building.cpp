@@ -1,7 +1,8 @@
 #include "player/sentence_building.h"
 
 #include <algorithm>
-#include <numeric>
+
+#include "player/marking.h"
 
 namespace lx::player {
 
@@ -178,6 +179,15 @@ QString NormaliseBuilt(const QString& text) {
   }
   if (!out.isEmpty() && out.back() == ' ') out.chop(1);
   return out;
+}
+
+bool BuiltSentenceRight(const QString& built, const QString& sentence, const QString& alternatives) {
+  const QString b = NormaliseBuilt(built);
+  if (b.isEmpty()) return false;
+  if (b == NormaliseBuilt(sentence)) return true;
+  for (const QString& part : SplitAlternatives(alternatives))
+    if (!part.isEmpty() && b == NormaliseBuilt(part)) return true;
+  return false;
 }
 
 }  // namespace lx::player

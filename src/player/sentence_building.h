@@ -97,4 +97,9 @@ QString BuiltAnswer(const WordBoard& board, const QStringList& captions, QChar m
 // the ends and a blank just before ".", "?" or "!".
 QString NormaliseBuilt(const QString& text);
 
+// The marking rule: the built sentence equals the sentence, letter case
+// included, or one of its accepted alternatives (split as typed answers'
+// are); blanks count as NormaliseBuilt says. An empty row is never right.
+bool BuiltSentenceRight(const QString& built, const QString& sentence, const QString& alternatives);
+
 }  // namespace lx::player

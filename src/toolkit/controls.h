@@ -186,6 +186,12 @@ class ControlArray {
   }
   void set(int i, T* c) { items_[i] = c; }
   bool has(int i) const { return items_.count(i) != 0; }
+  // The index of control `c`, -1 when it is not in the array.
+  int indexOf(const QObject* c) const {
+    for (const auto& [i, item] : items_)
+      if (item == c) return i;
+    return -1;
+  }
   auto begin() const { return items_.begin(); }
   auto end() const { return items_.end(); }
   int LBound() const { return items_.empty() ? 0 : items_.begin()->first; }

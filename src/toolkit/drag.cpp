@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "toolkit/twips.h"
+
 namespace lx::tk {
 namespace {
 
@@ -107,6 +109,7 @@ QEvent::Type DropEvent::type() {
 }
 
 void BeginDrag(QWidget* source, QPoint grab) { controller().begin(source, grab); }
+void BeginDragAt(QWidget* source, int grabX, int grabY) { BeginDrag(source, QPoint(px(grabX), px(grabY))); }
 void CancelDrag() { controller().end(); }
 bool IsDragging() { return controller().active(); }
 QPoint DragOutlinePos() { return controller().outlinePos(); }

@@ -19,6 +19,8 @@ class DropEvent : public QEvent {
 
 // `grab` is the point of the source (pixels) where the pointer holds it.
 void BeginDrag(QWidget* source, QPoint grab);
+// The same with the grab point in twips, as the mouse handlers give it.
+void BeginDragAt(QWidget* source, int grabX, int grabY);
 void CancelDrag();
 bool IsDragging();
 // Where the outline stands now, in the source window's pixels (for tests).
