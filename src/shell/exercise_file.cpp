@@ -167,7 +167,9 @@ class QuestionReader {
   bool ok_ = true;
 };
 
-bool readQuestion(ValueReader& r, Shared& s, int q) {
+}  // namespace
+
+bool ReadQuestion(ValueReader& r, Shared& s, int q, bool shuffle) {
   QuestionReader f(r, s, q);
   f.number(s.HasPicture);
   if (f.ok() && s.HasPicture[q] != 0) f.number(s.StretchPicture);
@@ -219,12 +221,10 @@ bool readQuestion(ValueReader& r, Shared& s, int q) {
   if (kind == 1 || kind == 3 || kind == 7) {
     // Only 2 to 4 choices have room in the choice tables.
     s.ChoiceCount[q] = std::clamp<i16>(s.ChoiceCount[q], 2, 4);
-    ShuffleChoices(s, q);
+    if (shuffle) ShuffleChoices(s, q);
   }
   return true;
 }
-
-}  // namespace
 
 bool ParseExercise(const QByteArray& bytes, Shared& s) {
   s.FileValid = 0;
@@ -250,7 +250,7 @@ bool ParseExercise(const QByteArray& bytes, Shared& s) {
   }
   if (r.number(s.ExerciseType) != ValueReader::Status::Ok) return false;
   for (int q = 1; q <= count; ++q) {
-    if (!readQuestion(r, s, q)) return false;
+    if (!ReadQuestion(r, s, q)) return false;
   }
   s.FileValid = -1;
   return true;

@@ -41,6 +41,11 @@ bool ParseExercise(const QByteArray& bytes, Shared& s);
 // Shuffles the choices of question q of `s` (kinds 1, 3 and 7).
 void ShuffleChoices(Shared& s, int q);
 
+// Reads the values of question q, from HasPicture to the last field of its
+// kind, into `s` (kinds 5 and 6 look at s.ExerciseType). Kinds 1, 3 and 7
+// get their choices shuffled when `shuffle` is set. False on a fault.
+bool ReadQuestion(ValueReader& r, Shared& s, int q, bool shuffle = true);
+
 // Reads the file named by G.FileName into the shared tables; on failure
 // plays "Mistake.wav" and shows "     Invalid file !       ".
 void ReadExerciseFile();
