@@ -137,4 +137,17 @@ QString SaveAsPath(const QString& chosen) {
   return chosen + QStringLiteral(".eal");
 }
 
+QString TopicFileName(const QString& caption) {
+  QString name;
+  for (QChar c : caption.trimmed()) {
+    if (c == '.') continue;
+    if (c == '?') {
+      name.chop(1);
+      continue;
+    }
+    name += c;
+  }
+  return name.trimmed();
+}
+
 }  // namespace lx::editor

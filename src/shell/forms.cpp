@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <memory>
 
+#include "editor/editor_windows.h"
 #include "shell/help_form.h"
 #include "shell/menu.h"
 #include "shell/message_form.h"
@@ -23,6 +24,7 @@ struct Registry {
   std::unique_ptr<Help> help;
   std::unique_ptr<UserInfo> userInfo;
   player::PlayerWindows player;
+  std::unique_ptr<editor::EditorWindows> editor;
 };
 
 Registry& reg() {
@@ -88,7 +90,16 @@ ScoreDialog* scoreForm(int textSize) {
 }
 player::PlayerWindows& playerWindows() { return reg().player; }
 
+editor::EditorWindows& editorWindows() {
+  if (!reg().editor) {
+    unloadAtQuit();
+    reg().editor = std::make_unique<editor::EditorWindows>();
+  }
+  return *reg().editor;
+}
+
 void unloadAll() {
+  reg().editor.reset();
   reg().player = player::PlayerWindows{};
   reg().help.reset();
   reg().userInfo.reset();

@@ -16,6 +16,10 @@ struct PlayerWindows;
 class UserInfo;
 }  // namespace lx
 
+namespace lx::editor {
+struct EditorWindows;
+}
+
 namespace lx::forms {
 
 StartUp& startUp();
@@ -47,6 +51,9 @@ DeferredForm* explanation();
 ScoreDialog* scoreForm(int textSize);
 // Every player window as made (tests fill empty slots with stand-ins).
 player::PlayerWindows& playerWindows();
+
+// The editor and its dialogs (src/editor/editor_windows.h).
+editor::EditorWindows& editorWindows();
 
 // Every window gone (tests).
 void unloadAll();

@@ -34,6 +34,15 @@ class QtDialogs : public Dialogs {
     box.exec();
   }
   void beep() override { QApplication::beep(); }
+  Answer askYesNoCancel(QWidget* owner, const QString& text) override {
+    QMessageBox box(QMessageBox::Warning, "Lexavo", text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    owner);
+    switch (box.exec()) {
+      case QMessageBox::Yes: return Answer::Yes;
+      case QMessageBox::No: return Answer::No;
+      default: return Answer::Cancel;
+    }
+  }
   std::optional<QString> openFile(QWidget* owner, const FileDialogOptions& s) override {
     const QString p = QFileDialog::getOpenFileName(owner, s.title, s.startFolder, filterOf(s));
     if (p.isEmpty()) return std::nullopt;
@@ -54,6 +63,14 @@ class QtDialogs : public Dialogs {
 };
 
 }  // namespace
+
+Answer ScriptedDialogs::askYesNoCancel(QWidget*, const QString& text) {
+  questions.append(text);
+  if (questionAnswers.empty()) return Answer::Cancel;
+  const Answer a = questionAnswers.front();
+  questionAnswers.pop_front();
+  return a;
+}
 
 std::optional<QString> ScriptedDialogs::openFile(QWidget*, const FileDialogOptions& options) {
   openAsked.push_back(options);

@@ -18,12 +18,21 @@ struct FileDialogOptions {
   QString defaultName;  // save dialogs only
 };
 
+// The answer to a question with Yes, No and Cancel.
+enum class Answer { Cancel = 0, Yes = 1, No = 2 };
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
   // A message box with one OK button and the title "Lexavo".
   virtual void message(QWidget* owner, const QString& text) = 0;
   virtual void beep() = 0;
+  // A message box with a warning icon, Yes, No and Cancel and the title
+  // "Lexavo". Dialogs that have no such box answer Cancel.
+  virtual Answer askYesNoCancel(QWidget* owner, const QString& text) {
+    (void)owner, (void)text;
+    return Answer::Cancel;
+  }
   // The chosen path, or nothing when cancelled.
   virtual std::optional<QString> openFile(QWidget* owner, const FileDialogOptions& options) = 0;
   virtual std::optional<QString> saveFile(QWidget* owner, const FileDialogOptions& options) = 0;
@@ -36,6 +45,8 @@ class ScriptedDialogs : public Dialogs {
  public:
   void message(QWidget*, const QString& text) override { messages.append(text); }
   void beep() override { ++beeps; }
+  // Answers from the queue (Cancel when it is empty).
+  Answer askYesNoCancel(QWidget*, const QString& text) override;
   std::optional<QString> openFile(QWidget*, const FileDialogOptions& options) override;
   std::optional<QString> saveFile(QWidget*, const FileDialogOptions& options) override;
   std::optional<QString> browseFolder(QWidget*, const QString& title) override;
@@ -43,6 +54,8 @@ class ScriptedDialogs : public Dialogs {
   QStringList messages;
   int beeps = 0;
   std::deque<std::optional<QString>> openAnswers, saveAnswers, folderAnswers;
+  QStringList questions;
+  std::deque<Answer> questionAnswers;
   std::vector<FileDialogOptions> openAsked, saveAsked;
   QStringList folderAsked;
 };

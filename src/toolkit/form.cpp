@@ -36,10 +36,13 @@ void Form::ShowModal() {
   QEventLoop loop;
   loop_ = &loop;
   QPointer<Form> self(this);
+  // The window that was active gets the keys back afterwards.
+  QPointer<QWidget> caller = QApplication::activeWindow();
   show();
   raise();
   activateWindow();
   if (isVisible()) loop.exec(QEventLoop::DialogExec);
+  if (caller && caller != this && caller->isVisible()) caller->activateWindow();
   if (!self) return;
   loop_ = nullptr;
   setWindowModality(Qt::NonModal);

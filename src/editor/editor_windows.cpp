@@ -1,0 +1,27 @@
+#include "editor/editor_windows.h"
+
+#include "editor/editor.h"
+#include "editor/save_box.h"
+#include "editor/setup_dialog.h"
+#include "shell/forms.h"
+
+namespace lx::editor {
+namespace {
+
+template <class T, class... Args>
+T& load(std::unique_ptr<T>& slot, Args... args) {
+  if (!slot) slot = std::make_unique<T>(args...);
+  return *slot;
+}
+
+}  // namespace
+
+EditorWindows::EditorWindows() = default;
+EditorWindows::~EditorWindows() = default;
+
+Editor& editorWindow() { return load(forms::editorWindows().editor); }
+bool editorLoaded() { return forms::editorWindows().editor != nullptr; }
+SaveBox& saveBox() { return load(forms::editorWindows().saveBox); }
+SetupDialog& setupDialog(int n) { return load(forms::editorWindows().setup.at(n), n); }
+
+}  // namespace lx::editor
