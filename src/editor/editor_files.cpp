@@ -8,6 +8,7 @@
 #include "editor/save_box.h"
 #include "shell/exercise_file.h"
 #include "shell/forms.h"
+#include "shell/help_form.h"
 #include "shell/helpers.h"
 #include "shell/menu.h"
 #include "shell/message_form.h"
@@ -343,9 +344,6 @@ bool Editor::QueryUnload() {
   return true;
 }
 
-void Editor::OpenHelp(int page) {
-  // The help window shows the page held in ExerciseNumber.
-  G.ExerciseNumber = static_cast<i16>(page);
-}
+void Editor::OpenHelp(int page) { ShowHelp(page, this); }
 
 }  // namespace lx

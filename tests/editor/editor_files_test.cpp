@@ -273,5 +273,21 @@ TEST_F(EditorFilesTest, SaveAsToAnotherNameTakesThePicturesAlong) {
   EXPECT_EQ(readFile(path("d/Countries.eal")), readFile(file));
 }
 
+TEST_F(EditorFilesTest, TheHelpItemsOpenTheirPages) {
+  Editor& e = ed();
+  const std::pair<tk::MenuItem*, int> items[] = {
+      {e.mnuHelpStudent, 0}, {e.mnuHelpEditor, 3}, {e.mnuHelpWorksheets, 8}, {e.mnuHelpAbout, 7}};
+  for (const auto& [item, page] : items) {
+    int shown = -1;
+    whenModal([&shown](QWidget* m) {
+      shown = G.ExerciseNumber;
+      m->hide();
+    });
+    item->trigger();
+    EXPECT_EQ(shown, page);
+    EXPECT_EQ(G.ExerciseNumber, page) << "the page shown last";
+  }
+}
+
 }  // namespace
 }  // namespace lx
