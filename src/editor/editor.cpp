@@ -182,25 +182,7 @@ void Editor::buildGapChoices() {
 
   GapFillChoices = panel(GapChoices, 0, 1440, 9375, 1455);
   GapFillChoices->setVisible(true);
-  const char* wrong[] = {"Wrong answer:", "Wrong answer 2:", "Wrong answer 3:"};
-  for (int i = 1; i <= 3; ++i) {
-    AnswerLabel.set(i, label(GapFillChoices, wrong[i - 1], 0, 480 * (i - 1) + 60));
-    AnswerLabel(i)->setToolTip("Enter an incorrect answer");
-    Choice.set(i, box(GapFillChoices, 2040, 480 * (i - 1), 5175, 30));
-  }
-  ComMore.set(2, button(GapFillChoices, "Add", 7320, 0, 975, 375));
-  ComMore.set(3, button(GapFillChoices, "Add", 7320, 480, 975, 375));
-  ComLess.set(2, button(GapFillChoices, "Remove", 8400, 480, 975, 375));
-  ComLess.set(3, button(GapFillChoices, "Remove", 7320, 960, 975, 375));
-  ComMore(2)->setToolTip("Add a second incorrect answer");
-  ComMore(3)->setToolTip("Add a third incorrect answer");
-  ComLess(2)->setToolTip("Remove wrong answer 2");
-  ComLess(3)->setToolTip("Remove wrong answer 3");
-  for (QWidget* w : {static_cast<QWidget*>(AnswerLabel(2)), static_cast<QWidget*>(Choice(2)),
-                     static_cast<QWidget*>(AnswerLabel(3)), static_cast<QWidget*>(Choice(3)),
-                     static_cast<QWidget*>(ComMore(3)), static_cast<QWidget*>(ComLess(2)),
-                     static_cast<QWidget*>(ComLess(3))})
-    w->setVisible(false);
+  buildAnswerRows(gapRows(), GapFillChoices, 0, 5175, 30, {7320, 0, 7320, 480, 8400, 480, 7320, 960});
 
   GapFillNoHelp = panel(GapChoices, 0, 1440, 9255, 1455);
   AnswerLabel.set(6, label(GapFillNoHelp, "Alternative correct answers: (separate with *)", 0, 120, 2760, 615));
@@ -210,6 +192,28 @@ void Editor::buildGapChoices() {
   AnswerLabel.set(7, label(GapFillNoHelp, "Word(s) in brackets:", 0, 1020, 2760));
   AnswerLabel(7)->setToolTip("Use this if you want a word(s) to appear in brackets after the sentence");
   BracketText = box(GapFillNoHelp, 2880, 960, 2535);
+}
+
+void Editor::buildAnswerRows(AnswerRows rows, QWidget* parent, int firstTop, int width, int maxLength,
+                             std::array<int, 8> buttons) {
+  const char* wrong[] = {"Wrong answer:", "Wrong answer 2:", "Wrong answer 3:"};
+  for (int i = 1; i <= 3; ++i) {
+    const int top = firstTop + 480 * (i - 1);
+    auto* l = label(parent, wrong[i - 1], 0, top + 60);
+    l->setToolTip("Enter an incorrect answer");
+    rows.labels.set(rows.labelIndex(i), l);
+    rows.boxes.set(i, box(parent, 2040, top, width, maxLength));
+  }
+  // Add 2, Add 3, Remove 2, Remove 3.
+  rows.more.set(2, button(parent, "Add", buttons[0], buttons[1], 975, 375));
+  rows.more.set(3, button(parent, "Add", buttons[2], buttons[3], 975, 375));
+  rows.less.set(2, button(parent, "Remove", buttons[4], buttons[5], 975, 375));
+  rows.less.set(3, button(parent, "Remove", buttons[6], buttons[7], 975, 375));
+  rows.more(2)->setToolTip("Add a second incorrect answer");
+  rows.more(3)->setToolTip("Add a third incorrect answer");
+  rows.less(2)->setToolTip("Remove wrong answer 2");
+  rows.less(3)->setToolTip("Remove wrong answer 3");
+  showRows(rows, 2);
 }
 
 void Editor::buildSequencer() {
@@ -245,28 +249,9 @@ void Editor::buildQuestions() {
   AnswerLabel1.set(0, label(Questions, "Correct answer:", 0, 540));
   AnswerLabel1(0)->setToolTip("Enter the correct answer");
   AnswerText.set(0, box(Questions, 2040, 480, 6495));
-  const char* wrong[] = {"Wrong answer:", "Wrong answer 2:", "Wrong answer 3:"};
-  for (int i = 1; i <= 3; ++i) {
-    auto* l = label(Questions, wrong[i - 1], 0, 480 * (i + 1) + 60);
-    l->setToolTip("Enter an incorrect answer");
-    AnswerLabel1.set(i == 1 ? 10 : i, l);
-    AnswerText.set(i, box(Questions, 2040, 480 * (i + 1), 6495));
-  }
-  ComMore1.set(2, button(Questions, "Add", 8640, 960, 975, 375));
-  ComMore1.set(3, button(Questions, "Add", 8640, 1470, 975, 375));
-  ComLess1.set(2, button(Questions, "Remove", 9720, 1470, 975, 375));
-  ComLess1.set(3, button(Questions, "Remove", 8640, 1950, 975, 375));
-  ComMore1(2)->setToolTip("Add a second incorrect answer");
-  ComMore1(3)->setToolTip("Add a third incorrect answer");
-  ComLess1(2)->setToolTip("Remove wrong answer 2");
-  ComLess1(3)->setToolTip("Remove wrong answer 3");
+  buildAnswerRows(questionRows(), Questions, 960, 6495, 0, {8640, 960, 8640, 1470, 9720, 1470, 8640, 1950});
   Check3 = check(Questions, "Continue", 9000, 480);
   Check3->setToolTip("Check to show next question on same page");
-  for (QWidget* w : {static_cast<QWidget*>(AnswerLabel1(2)), static_cast<QWidget*>(AnswerText(2)),
-                     static_cast<QWidget*>(AnswerLabel1(3)), static_cast<QWidget*>(AnswerText(3)),
-                     static_cast<QWidget*>(ComMore1(3)), static_cast<QWidget*>(ComLess1(2)),
-                     static_cast<QWidget*>(ComLess1(3))})
-    w->setVisible(false);
 }
 
 void Editor::buildSelector() {

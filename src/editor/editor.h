@@ -219,10 +219,25 @@ class Editor : public tk::Form {
   bool arrangeKind(int i, bool byAuthor);
   void arrangeChoiceMode(int i, bool byAuthor);
   void arrangeReplaceRow();
-  // The wrong-answer rows of the gap panel (Choice) and of Questions
-  // (AnswerText) for `count` answers.
-  void showChoiceRows(int count);
-  void showAnswerRows(int count);
+  // The wrong-answer rows 2 and 3 of the gap panel (Choice) or of
+  // Questions (AnswerText), with their labels and Add and Remove buttons.
+  struct AnswerRows {
+    tk::ControlArray<tk::Label>& labels;
+    tk::ControlArray<tk::TextBox>& boxes;
+    tk::ControlArray<tk::CommandButton>& more;
+    tk::ControlArray<tk::CommandButton>& less;
+    bool questions;
+    // AnswerLabel1 has the first wrong answer's label at 10.
+    int labelIndex(int i) const { return questions && i == 1 ? 10 : i; }
+  };
+  AnswerRows gapRows() { return {AnswerLabel, Choice, ComMore, ComLess, false}; }
+  AnswerRows questionRows() { return {AnswerLabel1, AnswerText, ComMore1, ComLess1, true}; }
+  void buildAnswerRows(AnswerRows rows, QWidget* parent, int firstTop, int width, int maxLength,
+                       std::array<int, 8> buttons);
+  // The rows shown for `count` answers.
+  void showRows(AnswerRows rows, int count);
+  void addRow(AnswerRows rows, int i);
+  void removeRow(AnswerRows rows, int i);
   void selectKindButtons(int kind);
   void deselectKindButtons();
   void enableKindButtons(bool on);

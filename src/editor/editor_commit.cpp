@@ -106,56 +106,38 @@ void Editor::QuestionEdited() {
   CheckQuestionComplete();
 }
 
-void Editor::ComMore_Click(int i) {
+void Editor::addRow(AnswerRows rows, int i) {
   QuestionEdited();
-  AnswerLabel(i)->setVisible(true);
-  Choice(i)->clear();
-  Choice(i)->setVisible(true);
-  ComMore(i)->setVisible(false);
-  ComLess(i)->setVisible(true);
-  if (i == 2) ComMore(3)->setVisible(true);
-  if (i == 3) ComLess(2)->setVisible(false);
+  rows.labels(i)->setVisible(true);
+  rows.boxes(i)->clear();
+  rows.boxes(i)->setVisible(true);
+  rows.more(i)->setVisible(false);
+  rows.less(i)->setVisible(true);
+  if (i == 2) rows.more(3)->setVisible(true);
+  if (i == 3) rows.less(2)->setVisible(false);
   ++G.ChoiceCount[CurrentQuestion];
-  focusField(Choice(i));
+  focusField(rows.boxes(i));
 }
 
-void Editor::ComLess_Click(int i) {
+void Editor::removeRow(AnswerRows rows, int i) {
   QuestionEdited();
-  AnswerLabel(i)->setVisible(false);
-  Choice(i)->clear();
-  Choice(i)->setVisible(false);
-  ComMore(i)->setVisible(true);
-  ComLess(i)->setVisible(false);
-  focusField(Choice(i - 1));
-  if (i == 2) ComMore(3)->setVisible(false);
-  if (i == 3) ComLess(2)->setVisible(true);
+  rows.labels(i)->setVisible(false);
+  rows.boxes(i)->clear();
+  rows.boxes(i)->setVisible(false);
+  rows.more(i)->setVisible(true);
+  rows.less(i)->setVisible(false);
+  focusField(rows.boxes(i - 1));
+  if (i == 2) rows.more(3)->setVisible(false);
+  if (i == 3) rows.less(2)->setVisible(true);
   --G.ChoiceCount[CurrentQuestion];
 }
 
-void Editor::ComMore1_Click(int i) {
-  QuestionEdited();
-  AnswerLabel1(i)->setVisible(true);
-  AnswerText(i)->clear();
-  AnswerText(i)->setVisible(true);
-  ComMore1(i)->setVisible(false);
-  ComLess1(i)->setVisible(true);
-  if (i == 2) ComMore1(3)->setVisible(true);
-  if (i == 3) ComLess1(2)->setVisible(false);
-  ++G.ChoiceCount[CurrentQuestion];
-  focusField(AnswerText(i));
-}
+void Editor::ComMore_Click(int i) { addRow(gapRows(), i); }
+void Editor::ComLess_Click(int i) { removeRow(gapRows(), i); }
+void Editor::ComMore1_Click(int i) { addRow(questionRows(), i); }
 
 void Editor::ComLess1_Click(int i) {
-  QuestionEdited();
-  AnswerLabel1(i)->setVisible(false);
-  AnswerText(i)->clear();
-  AnswerText(i)->setVisible(false);
-  ComMore1(i)->setVisible(true);
-  ComLess1(i)->setVisible(false);
-  focusField(AnswerText(i - 1));
-  if (i == 2) ComMore1(3)->setVisible(false);
-  if (i == 3) ComLess1(2)->setVisible(true);
-  --G.ChoiceCount[CurrentQuestion];
+  removeRow(questionRows(), i);
   (i == 2 ? G.WrongChoice2 : G.WrongChoice3)[CurrentQuestion].clear();
   CheckQuestionComplete();
 }

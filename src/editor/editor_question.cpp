@@ -151,7 +151,7 @@ bool Editor::arrangeKind(int i, bool byAuthor) {
       Frame2->setVisible(false);
       AnswerText(2)->clear();
       AnswerText(3)->clear();
-      showAnswerRows(2);
+      showRows(questionRows(), 2);
       GapChoices->setVisible(false);
       Questions->setVisible(true);
       focusField(SentenceText2);
@@ -204,7 +204,7 @@ void Editor::arrangeChoiceMode(int i, bool byAuthor) {
     }
     Choice(2)->clear();
     Choice(3)->clear();
-    showChoiceRows(2);
+    showRows(gapRows(), 2);
     GapFillNoHelp->setVisible(false);
     GapFillChoices->setVisible(true);
   } else {  // No help
@@ -218,26 +218,15 @@ void Editor::arrangeChoiceMode(int i, bool byAuthor) {
   focusField(StartText);
 }
 
-void Editor::showChoiceRows(int count) {
+void Editor::showRows(AnswerRows rows, int count) {
   for (int i = 2; i <= 3; ++i) {
-    AnswerLabel(i)->setVisible(count > i);
-    Choice(i)->setVisible(count > i);
+    rows.labels(i)->setVisible(count > i);
+    rows.boxes(i)->setVisible(count > i);
   }
-  ComMore(2)->setVisible(count == 2);
-  ComMore(3)->setVisible(count == 3);
-  ComLess(2)->setVisible(count == 3);
-  ComLess(3)->setVisible(count == 4);
-}
-
-void Editor::showAnswerRows(int count) {
-  for (int i = 2; i <= 3; ++i) {
-    AnswerLabel1(i)->setVisible(count > i);
-    AnswerText(i)->setVisible(count > i);
-  }
-  ComMore1(2)->setVisible(count == 2);
-  ComMore1(3)->setVisible(count == 3);
-  ComLess1(2)->setVisible(count == 3);
-  ComLess1(3)->setVisible(count == 4);
+  rows.more(2)->setVisible(count == 2);
+  rows.more(3)->setVisible(count == 3);
+  rows.less(2)->setVisible(count == 3);
+  rows.less(3)->setVisible(count == 4);
 }
 
 void Editor::Option1_Click(int i) {
@@ -300,8 +289,8 @@ void Editor::ShowQuestion() {
   InstructionsText->setText(G.Instruction[q]);
   const editor::QuestionFields f = editor::FieldsOf(G, q);
   setFields(f);
-  if (k == 1 || k == 3) showChoiceRows(G.ChoiceCount[q]);
-  if (k == 7) showAnswerRows(G.ChoiceCount[q]);
+  if (k == 1 || k == 3) showRows(gapRows(), G.ChoiceCount[q]);
+  if (k == 7) showRows(questionRows(), G.ChoiceCount[q]);
   if (editor::IsGapKind(k)) {
     GapFillChoices->setVisible(k == 1 || k == 3);
     GapFillNoHelp->setVisible(k == 2 || k == 4);

@@ -23,10 +23,21 @@ QString OneLineAlternatives(const QString& text) {
   return t.replace(lineBreak(), QStringLiteral("*"));
 }
 
+namespace {
+
+// The answer and the wrong answers shown for ChoiceCount.
+void answersOf(const Shared& s, int q, std::array<QString, 4>& boxes) {
+  boxes[0] = s.Sentence[q];
+  boxes[1] = s.WrongChoice1[q];
+  if (s.ChoiceCount[q] > 2) boxes[2] = s.WrongChoice2[q];
+  if (s.ChoiceCount[q] > 3) boxes[3] = s.WrongChoice3[q];
+}
+
+}  // namespace
+
 QuestionFields FieldsOf(const Shared& s, int q) {
   QuestionFields f;
   const int kind = s.QuestionKind[q];
-  const int choices = s.ChoiceCount[q];
   f.InstructionsText = s.Instruction[q];
   const bool join = s.JoinNext[q] != 0;
   switch (kind) {
@@ -39,9 +50,7 @@ QuestionFields FieldsOf(const Shared& s, int q) {
       f.Choice[0] = s.Sentence[q];
       if (kind >= 3) f.ReplaceBox = s.HighlightText[q];
       if (kind == 1 || kind == 3) {
-        f.Choice[1] = s.WrongChoice1[q];
-        if (choices > 2) f.Choice[2] = s.WrongChoice2[q];
-        if (choices > 3) f.Choice[3] = s.WrongChoice3[q];
+        answersOf(s, q, f.Choice);
       } else {
         f.AlternativesText = s.Alternatives[q];
         f.BracketText = s.HintText[q];
@@ -62,10 +71,7 @@ QuestionFields FieldsOf(const Shared& s, int q) {
       break;
     case 7:
       f.SentenceText2 = s.TextBefore[q];
-      f.AnswerText[0] = s.Sentence[q];
-      f.AnswerText[1] = s.WrongChoice1[q];
-      if (choices > 2) f.AnswerText[2] = s.WrongChoice2[q];
-      if (choices > 3) f.AnswerText[3] = s.WrongChoice3[q];
+      answersOf(s, q, f.AnswerText);
       f.Check3 = join;
       break;
     case 8:
