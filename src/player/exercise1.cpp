@@ -2,88 +2,34 @@
 
 #include <algorithm>
 
+#include "player/answer_rules.h"
 #include "player/marking.h"
 #include "toolkit/twips.h"
 
 namespace lx::player {
 
 namespace {
-constexpr quint32 kPageColour = 0x00FFFFC0;
-constexpr quint32 kWhite = 0x00FFFFFF;
-constexpr quint32 kWindowColour = 0x00F0F0F0;
-const QString kFace = QStringLiteral("Comic Sans MS");
-constexpr int kChoiceInset = 30;
-
 bool isTyped(int q) { return G.QuestionKind[q] == 2; }
 bool isChoice(int q) { return G.QuestionKind[q] == 1; }
 }  // namespace
 
-Exercise1::Exercise1() : ExerciseFrame(1) {
+Exercise1::Exercise1() : ChoiceScreen(1) {
   traits.idleBeforeCheck = true;
   for (int r = 0; r < kMaxQuestions; ++r) {
     tk::PictureBox* row = QuestionBox(r);
-    auto* l1 = new tk::Label(row);
-    l1->setAutoSize(true);
-    l1->setFontSpec(kFace, 14);
-    l1->setBackColor(kPageColour);
-    Label1.set(r, l1);
-
-    auto* frame = new tk::PictureBox(row);
-    frame->setBackColor(kWhite);
-    frame->setBorder(true);
-    OptionFrame.set(r, frame);
-    tk::ControlArray<tk::OptionButton>* arrays[4] = {&Option1, &Option2, &Option3, &Option4};
-    for (int k = 0; k < 4; ++k) {
-      auto* o = new tk::OptionButton(frame);
-      o->setFontSpec(kFace, 14);
-      tk::setBackColor(o, k == 0 ? kWhite : kWindowColour);
-      o->setAutoFillBackground(true);
-      arrays[k]->set(r, o);
-      connect(o, &QAbstractButton::clicked, this, [this, k, r] { Option_Click(k, r); });
-      connect(o, &tk::OptionButton::GotFocus, this, [this, r] { Option_GotFocus(r); });
-    }
-
-    auto* t = new tk::TextBox(row);
-    t->setFontSpec(kFace, 14);
-    t->setBackColor(kWhite);
-    Text1.set(r, t);
-    connect(t, &tk::TextBox::Change, this, [this, r] { Text1_Change(r); });
-    connect(t, &tk::TextBox::GotFocus, this, [this, r] { Text1_GotFocus(r); });
-
-    auto* l2 = new tk::Label(row);
-    l2->setAutoSize(true);
-    l2->setFontSpec(kFace, 14);
-    l2->setBackColor(kPageColour);
-    Label2.set(r, l2);
+    Label1.set(r, MakeRowLabel(row));
+    MakeChoices(r, row);
+    MakeTypingBox(r, row);
+    Label2.set(r, MakeRowLabel(row));
   }
 }
-
-tk::OptionButton* Exercise1::option(int k, int r) const {
-  switch (k) {
-    case 0: return Option1(r);
-    case 1: return Option2(r);
-    case 2: return Option3(r);
-    default: return Option4(r);
-  }
-}
-
-int Exercise1::choiceStep() const { return G.TextSize * 25 + 65; }
 
 // ---- Set-up
 
 void Exercise1::ResetRows() {
   const int size = G.TextSize;
   for (int r = 0; r < kMaxQuestions; ++r) {
-    for (int k = 0; k < 4; ++k) {
-      tk::OptionButton* o = option(k, r);
-      o->setAutoExclusive(false);
-      o->setChecked(false);
-      o->setAutoExclusive(true);
-      o->setFontSize(size);
-      tk::setHeight(o, size * 25 + 45);
-    }
-    checks.ChosenOption[r] = -1;
-    checks.CheckedOnce[r] = 0;
+    ResetChoices(r);
     Text1(r)->setText({});
     Label1(r)->setFontSize(size);
     Label2(r)->setFontSize(size);
@@ -106,7 +52,6 @@ void Exercise1::BuildQuestions() {
     }
   }
 
-  const int step = choiceStep();
   for (int q = 1; q <= n; ++q) {
     const int r = q - 1;
     tk::Label* before = Label1(r);
@@ -116,26 +61,8 @@ void Exercise1::BuildQuestions() {
       RowText[r] = G.TextBefore[q] + (G.TextBefore[q].isEmpty() ? "" : " ");
       OptionFrame(r)->setVisible(true);
       Text1(r)->setVisible(false);
-      const int count = std::clamp<int>(G.ChoiceCount[q], 2, 4);
-      QString widestCaption;
-      int widestChoice = -1;
-      for (int k = 0; k < 4; ++k) {
-        tk::OptionButton* o = option(k, r);
-        o->setVisible(k < count);
-        if (k >= count) continue;
-        const QString caption = G.Choices[k][q].isEmpty() ? QStringLiteral("    ") : G.Choices[k][q];
-        o->setCaption(caption);
-        tk::setLeft(o, kChoiceInset);
-        tk::setTop(o, kChoiceInset + k * step);
-        const int w = TextWidth(caption, size);
-        if (w > widestChoice) {
-          widestChoice = w;
-          widestCaption = caption;
-        }
-      }
-      RowText[r] += widestCaption + "   ";
+      RowText[r] += FillChoices(r, q) + "   ";
       tk::setTop(OptionFrame(r), 0);
-      tk::setHeight(OptionFrame(r), count * step + 60);
       after->setCaption(G.TextAfter[q]);
       const int top = (tk::height(OptionFrame(r)) - tk::height(before)) / 2 - 15;
       tk::setTop(before, top);
@@ -174,17 +101,8 @@ void Exercise1::sizeRow(int r, double points) {
   after->setFontSize(points);
   const int left = before->Caption().isEmpty() ? 0 : tk::width(before) + 120;
   if (isChoice(q)) {
-    OptionWidth = 0;
-    for (int k = 0; k < 4; ++k) {
-      tk::OptionButton* o = option(k, r);
-      o->setFontSize(points);
-      if (o->isHidden()) continue;
-      const int w = TextWidth(o->text(), points) + 480;
-      tk::setWidth(o, w);
-      OptionWidth = std::max(OptionWidth, w);
-    }
+    SizeChoices(r, points);
     tk::setLeft(OptionFrame(r), left);
-    tk::setWidth(OptionFrame(r), OptionWidth + 60);
     tk::setLeft(after, left + OptionWidth + 60 + 90);
   } else if (isTyped(q)) {
     tk::TextBox* t = Text1(r);
@@ -257,32 +175,6 @@ void Exercise1::FocusPage() {
 
 // ---- Answering
 
-void Exercise1::Option_Click(int k, int r) {
-  Background->setFocus();
-  checks.ChosenOption[r] = static_cast<i16>(k);
-  G.Answered[r] = -1;
-  AnswerChanged();
-  if (G.CheckImmediately) (ComCheck->isEnabled() ? static_cast<QWidget*>(ComCheck) : Background)->setFocus();
-}
-
-void Exercise1::Option_GotFocus(int r) {
-  QuestionNumber->setCaption(QString("%1 of %2").arg(r + 1).arg(G.QuestionCount));
-  FocusedRow = r;
-}
-
-void Exercise1::Text1_Change(int r) {
-  // Blanks alone are not an answer.
-  G.Answered[r] = HasTypedAnswer(Text1(r)->Text()) ? -1 : 0;
-  AnswerChanged();
-}
-
-void Exercise1::Text1_GotFocus(int r) {
-  CurrentQuestion = r + 1;
-  FocusedRow = r;
-  QuestionNumber->setCaption(QString("%1 of %2").arg(r + 1).arg(G.QuestionCount));
-  ScrollRowIntoView(r);
-}
-
 bool Exercise1::EnterOnPage() {
   const PageSpan page = pageSpan();
   const int next = CurrentQuestion + 1;
@@ -301,14 +193,14 @@ bool Exercise1::EnterOnPage() {
 // ---- Marking
 
 Mark Exercise1::MarkQuestion(int q) const {
-  if (isChoice(q)) return checks.ChosenOption[q - 1] == G.CorrectChoice[q] ? Mark::Right : Mark::Wrong;
+  if (isChoice(q)) return ChoiceRight(checks.ChosenOption[q - 1], G.CorrectChoice[q]) ? Mark::Right : Mark::Wrong;
   if (isTyped(q))
     return TypedAnswerRight(Text1(q - 1)->Text(), G.Sentence[q], G.Alternatives[q]) ? Mark::Right : Mark::Wrong;
   return Mark::Unmarked;
 }
 
 bool Exercise1::HasAnswer(int q) const {
-  if (isChoice(q)) return checks.ChosenOption[q - 1] != -1;
+  if (isChoice(q)) return Picked(q);
   return isTyped(q) && HasTypedAnswer(Text1(q - 1)->Text());
 }
 

@@ -159,7 +159,7 @@ void ExerciseFrame::SetUp() {
   const int size = G.TextSize;
   HiddenLabel->setFontSize(size);
   InstructionsLabel->setCaption({});
-  InstructionsLabel->setFontSize(size - 1);
+  InstructionsLabel->setFontSize(InstructionPoints());
   QuestionNumber->setFontSize(size - 1);
   for (tk::CommandButton* c : {ComMenu, ComBack, ComNext, ComCheck}) c->setFontSize(size - 1);
   SizeBoxes();
@@ -266,7 +266,7 @@ void ExerciseFrame::ShowPage() {
   in.picture = !Picture1->isHidden();
   in.instruction = !InstructionsLabel->Caption().isEmpty();
   if (in.instruction) {
-    tk::FitFontSize(*InstructionsLabel, InstructionsLabel->Caption(), "Arial", G.TextSize - 1, true,
+    tk::FitFontSize(*InstructionsLabel, InstructionsLabel->Caption(), "Arial", InstructionPoints(), true,
                     v.instructionMaxWidth, kFloorPoints);
     in.instructionWidth = tk::width(InstructionsLabel);
     in.instructionHeight = tk::height(InstructionsLabel);

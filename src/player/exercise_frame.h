@@ -150,6 +150,8 @@ class ExerciseFrame : public ExerciseScreen {
   virtual void ShowPage();
   virtual void LayoutRows() {}
   virtual PageValues pageValues() const { return {}; }
+  // The instruction's starting size (it shrinks to fit).
+  virtual double InstructionPoints() const { return G.TextSize - 1; }
   // Focus after the page is shown (default: Background).
   virtual void FocusPage();
   // The screen's part of Enter; true when it moved the focus.

@@ -67,10 +67,12 @@ QStringList SplitAlternatives(const QString& alternatives) {
   return parts;
 }
 
-bool MatchesAlternative(const QString& answer, const QString& alternatives, AlternativeMatch rule) {
+bool MatchesAlternative(const QString& typed, const QString& alternatives, AlternativeMatch rule, AnswerStep step) {
   if (alternatives.isEmpty()) return false;
-  for (const QString& part : SplitAlternatives(alternatives)) {
+  const QString answer = step ? step(typed) : typed;
+  for (QString part : SplitAlternatives(alternatives)) {
     if (part.isEmpty()) continue;
+    if (step) part = step(part);
     if (rule == AlternativeMatch::Exact) {
       if (answer == part) return true;
       continue;
@@ -82,16 +84,16 @@ bool MatchesAlternative(const QString& answer, const QString& alternatives, Alte
   return false;
 }
 
-bool TypedAnswerRight(const QString& typed, const QString& key, const QString& alternatives,
-                      QString (*adjust)(const QString&)) {
+bool TypedAnswerRight(const QString& typed, const QString& givenKey, const QString& alternatives, AnswerStep step) {
   const QString trimmed = TrimBlanks(typed);
   if (trimmed.isEmpty()) return false;
+  const QString key = step ? step(givenKey) : givenKey;
   QString a = DropFinalMark(trimmed);
-  if (adjust) a = adjust(a);
+  if (step) a = step(a);
   a = CopyCase(a, key);
   // A key that itself ends in the mark is right typed with or without it.
   if (a == key || a == DropFinalMark(key)) return true;
-  return MatchesAlternative(trimmed, alternatives, AlternativeMatch::Typed);
+  return MatchesAlternative(trimmed, alternatives, AlternativeMatch::Typed, step);
 }
 
 }  // namespace lx::player

@@ -32,17 +32,23 @@ QStringList SplitAlternatives(const QString& alternatives);
 // alternative ending in "." or "?" also matches the answer without it.
 enum class AlternativeMatch { Exact, Typed };
 
-// True when `answer` equals one of `alternatives` (never an empty one).
-bool MatchesAlternative(const QString& answer, const QString& alternatives, AlternativeMatch rule);
+// A step a screen adds to the comparison. It runs on both sides alike, so
+// that an answer typed exactly as the key or an alternative stays right.
+using AnswerStep = QString (*)(const QString&);
+
+// True when `answer` equals one of `alternatives` (never an empty one);
+// `step`, when given, runs on the answer and on each alternative first.
+bool MatchesAlternative(const QString& answer, const QString& alternatives, AlternativeMatch rule,
+                        AnswerStep step = nullptr);
 
 // The typed-answer rule: the text trimmed, one final "." or "?" dropped,
 // case copied from the key, compared with the key (which may itself end in
 // that mark); else the trimmed text, mark kept, against each alternative
-// with the alternative's case. `adjust` runs on the answer between dropping
-// the mark and copying the case of the key (not for the alternatives). A
+// with the alternative's case. `step` runs on the answer between dropping
+// the mark and copying the case, and on the key and the alternatives too. A
 // box holding only blanks is never right.
 bool TypedAnswerRight(const QString& typed, const QString& key, const QString& alternatives,
-                      QString (*adjust)(const QString&) = nullptr);
+                      AnswerStep step = nullptr);
 
 // A typing box holds an answer when it has something besides blanks.
 inline bool HasTypedAnswer(const QString& typed) { return !TrimBlanks(typed).isEmpty(); }

@@ -71,18 +71,28 @@ PagePlace PlacePage(const PageValues& v, const PageInput& in) {
 
   if (in.instruction) {
     top += v.instructionShift ? v.instructionShift : in.instructionHeight;
-    p.instructionTop = top - in.instructionHeight - (fh > 3600 ? 30 : 240);
-    if (fw > in.instructionWidth) {
-      p.instructionWidth = fw;
-      p.instructionLeft = left;
-    } else {
-      p.instructionWidth = in.instructionWidth;
-      p.instructionLeft = v.instructionCentredOnFrame ? left - (in.instructionWidth - fw) / 2
-                                                      : (v.instructionMaxWidth - in.instructionWidth) / 2;
-    }
+    const InstructionPlace i = PlaceInstruction(v, left, top, fw, fh, in.instructionWidth, in.instructionHeight);
+    p.instructionLeft = i.left;
+    p.instructionTop = i.top;
+    p.instructionWidth = i.width;
   }
   p.frameTop = top;
   return p;
+}
+
+InstructionPlace PlaceInstruction(const PageValues& v, int frameLeft, int frameTop, int frameWidth, int frameHeight,
+                                  int labelWidth, int labelHeight) {
+  InstructionPlace i;
+  i.top = frameTop - labelHeight - (frameHeight > 3600 ? 30 : 240);
+  if (frameWidth > labelWidth) {
+    i.width = frameWidth;
+    i.left = frameLeft;
+  } else {
+    i.width = labelWidth;
+    i.left = v.instructionCentredOnFrame ? frameLeft - (labelWidth - frameWidth) / 2
+                                         : (v.instructionMaxWidth - labelWidth) / 2;
+  }
+  return i;
 }
 
 }  // namespace lx::player

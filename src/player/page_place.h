@@ -69,4 +69,13 @@ struct PagePlace {
 
 PagePlace PlacePage(const PageValues& v, const PageInput& in);
 
+// The instruction over a frame at (frameLeft, frameTop), `frameWidth` x
+// `frameHeight`: as wide as the frame when the frame is wider, else centred
+// as `v` says; 30 above the frame when it is taller than 3600, else 240.
+struct InstructionPlace {
+  int left = 0, top = 0, width = 0;
+};
+InstructionPlace PlaceInstruction(const PageValues& v, int frameLeft, int frameTop, int frameWidth, int frameHeight,
+                                  int labelWidth, int labelHeight);
+
 }  // namespace lx::player

@@ -1,0 +1,143 @@
+#include "player/choice_screen.h"
+
+#include <algorithm>
+
+#include "player/marking.h"
+#include "toolkit/twips.h"
+
+namespace lx::player {
+
+namespace {
+constexpr quint32 kPageColour = 0x00FFFFC0;
+constexpr quint32 kWhite = 0x00FFFFFF;
+constexpr quint32 kWindowColour = 0x00F0F0F0;
+const QString kFace = QStringLiteral("Comic Sans MS");
+constexpr int kChoiceInset = 30;
+}  // namespace
+
+tk::OptionButton* ChoiceScreen::option(int k, int r) const {
+  switch (k) {
+    case 0: return Option1(r);
+    case 1: return Option2(r);
+    case 2: return Option3(r);
+    default: return Option4(r);
+  }
+}
+
+tk::Label* ChoiceScreen::MakeRowLabel(QWidget* row) {
+  auto* l = new tk::Label(row);
+  l->setAutoSize(true);
+  l->setFontSpec(kFace, 14);
+  l->setBackColor(kPageColour);
+  return l;
+}
+
+void ChoiceScreen::MakeChoices(int r, QWidget* row) {
+  auto* frame = new tk::PictureBox(row);
+  frame->setBackColor(kWhite);
+  frame->setBorder(true);
+  OptionFrame.set(r, frame);
+  tk::ControlArray<tk::OptionButton>* arrays[4] = {&Option1, &Option2, &Option3, &Option4};
+  for (int k = 0; k < 4; ++k) {
+    // Each row's buttons share their frame, so a row keeps its pick while
+    // other pages are shown.
+    auto* o = new tk::OptionButton(frame);
+    o->setFontSpec(kFace, 14);
+    tk::setBackColor(o, k == 0 ? kWhite : kWindowColour);
+    o->setAutoFillBackground(true);
+    arrays[k]->set(r, o);
+    connect(o, &QAbstractButton::clicked, this, [this, k, r] { Option_Click(k, r); });
+    connect(o, &tk::OptionButton::GotFocus, this, [this, r] { Option_GotFocus(r); });
+  }
+}
+
+void ChoiceScreen::MakeTypingBox(int r, QWidget* row) {
+  auto* t = new tk::TextBox(row);
+  t->setFontSpec(kFace, 14);
+  t->setBackColor(kWhite);
+  Text1.set(r, t);
+  connect(t, &tk::TextBox::Change, this, [this, r] { Text1_Change(r); });
+  connect(t, &tk::TextBox::GotFocus, this, [this, r] { Text1_GotFocus(r); });
+}
+
+void ChoiceScreen::ResetChoices(int r) {
+  const int size = G.TextSize;
+  for (int k = 0; k < 4; ++k) {
+    tk::OptionButton* o = option(k, r);
+    o->setAutoExclusive(false);
+    o->setChecked(false);
+    o->setAutoExclusive(true);
+    o->setFontSize(size);
+    tk::setHeight(o, size * 25 + 45);
+  }
+  checks.ChosenOption[r] = -1;
+  checks.CheckedOnce[r] = 0;
+}
+
+QString ChoiceScreen::FillChoices(int r, int q) {
+  const int count = std::clamp<int>(G.ChoiceCount[q], 2, 4);
+  const int step = ChoiceStep();
+  QString widestCaption;
+  int widest = -1;
+  for (int k = 0; k < 4; ++k) {
+    tk::OptionButton* o = option(k, r);
+    o->setVisible(k < count);
+    if (k >= count) continue;
+    const QString caption = G.Choices[k][q].isEmpty() ? QStringLiteral("    ") : G.Choices[k][q];
+    o->setCaption(caption);
+    tk::setLeft(o, kChoiceInset);
+    tk::setTop(o, kChoiceInset + k * step);
+    const int w = TextWidth(caption, G.TextSize);
+    if (w > widest) {
+      widest = w;
+      widestCaption = caption;
+    }
+  }
+  tk::setHeight(OptionFrame(r), count * step + 60);
+  return widestCaption;
+}
+
+void ChoiceScreen::SizeChoices(int r, double points) {
+  OptionWidth = 0;
+  for (int k = 0; k < 4; ++k) {
+    tk::OptionButton* o = option(k, r);
+    o->setFontSize(points);
+    if (o->isHidden()) continue;
+    const int w = TextWidth(o->text(), points) + 480;
+    tk::setWidth(o, w);
+    OptionWidth = std::max(OptionWidth, w);
+  }
+  tk::setWidth(OptionFrame(r), OptionWidth + 60);
+}
+
+void ChoiceScreen::Option_Click(int k, int r) {
+  Background->setFocus();
+  checks.ChosenOption[r] = static_cast<i16>(k);
+  G.Answered[r] = -1;
+  AnswerChanged();
+  if (!G.CheckImmediately) return;
+  if (ComCheck->isEnabled())
+    ComCheck->setFocus();
+  else if (nextAfterPick && ComNext->isEnabled())
+    ComNext->setFocus();
+}
+
+void ChoiceScreen::Option_GotFocus(int r) {
+  QuestionNumber->setCaption(QString("%1 of %2").arg(r + 1).arg(G.QuestionCount));
+  FocusedRow = r;
+}
+
+void ChoiceScreen::Text1_Change(int r) {
+  // Blanks alone are not an answer.
+  G.Answered[r] = HasTypedAnswer(Text1(r)->Text()) ? -1 : 0;
+  AnswerChanged();
+}
+
+void ChoiceScreen::Text1_GotFocus(int r) {
+  CurrentQuestion = r + 1;
+  FocusedRow = r;
+  QuestionNumber->setCaption(QString("%1 of %2").arg(r + 1).arg(G.QuestionCount));
+  ScrollRowIntoView(r);
+}
+
+}  // namespace lx::player

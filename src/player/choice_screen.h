@@ -1,0 +1,51 @@
+#pragma once
+// The screens whose rows are answered by picking one of a stack of two to
+// four choices, or by typing into a box: the gap sentences, the highlighted
+// sentences and the choice questions. The stacks, the typing boxes and what
+// picking and typing do are the same on all of them.
+#include "player/exercise_frame.h"
+
+namespace lx::player {
+
+class ChoiceScreen : public ExerciseFrame {
+  Q_OBJECT
+ public:
+  using ExerciseFrame::ExerciseFrame;
+
+  // Row r (0..19): the stack of choices, and the typing box of the screens
+  // that have one.
+  tk::ControlArray<tk::PictureBox> OptionFrame;
+  tk::ControlArray<tk::OptionButton> Option1, Option2, Option3, Option4;
+  tk::ControlArray<tk::TextBox> Text1;
+  int OptionWidth = 0;  // the widest choice button of the row sized last
+
+  void Option_Click(int k, int r);
+  void Option_GotFocus(int r);
+  void Text1_Change(int r);
+  void Text1_GotFocus(int r);
+
+ protected:
+  // In the immediate mode, a pick that leaves the page unanswered sends the
+  // focus to Next (when enabled) instead of leaving it on the background.
+  bool nextAfterPick = false;
+
+  // A text of a row: sized to its text, on the page colour.
+  static tk::Label* MakeRowLabel(QWidget* row);
+  void MakeChoices(int r, QWidget* row);
+  void MakeTypingBox(int r, QWidget* row);
+  // Set-up: nothing picked, the buttons at the text size.
+  void ResetChoices(int r);
+  // Row r shows question q's choices (an empty one as four blanks), each a
+  // step below the one before; the frame is as high as the stack. Returns
+  // the widest caption at the text size.
+  QString FillChoices(int r, int q);
+  // The shown buttons at `points`, each as wide as its caption + 480; the
+  // frame as wide as the widest + 60.
+  void SizeChoices(int r, double points);
+  int ChoiceStep() const { return G.TextSize * 25 + 65; }
+  tk::OptionButton* option(int k, int r) const;
+  // A stack has an answer when a choice is picked.
+  bool Picked(int q) const { return checks.ChosenOption[q - 1] != -1; }
+};
+
+}  // namespace lx::player
