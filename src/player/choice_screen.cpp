@@ -74,6 +74,27 @@ void ChoiceScreen::ResetChoices(int r) {
   checks.CheckedOnce[r] = 0;
 }
 
+void ChoiceScreen::ResetTypingBox(int r) {
+  tk::TextBox* t = Text1(r);
+  t->setText({});
+  t->setFontSize(G.TextSize);
+  tk::setHeight(t, G.TextSize * 15 + 210);
+}
+
+QString ChoiceScreen::WidestAnswerOf(int kind) {
+  QString widestAnswer;
+  int widest = -1;
+  for (int q = 1; q <= std::clamp<int>(G.QuestionCount, 0, kMaxQuestions); ++q) {
+    if (G.QuestionKind[q] != kind) continue;
+    const int w = TextWidth(G.Sentence[q], G.TextSize);
+    if (w > widest) {
+      widest = w;
+      widestAnswer = G.Sentence[q];
+    }
+  }
+  return widestAnswer;
+}
+
 QString ChoiceScreen::FillChoices(int r, int q) {
   const int count = std::clamp<int>(G.ChoiceCount[q], 2, 4);
   const int step = ChoiceStep();

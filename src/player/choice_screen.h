@@ -33,8 +33,13 @@ class ChoiceScreen : public ExerciseFrame {
   static tk::Label* MakeRowLabel(QWidget* row);
   void MakeChoices(int r, QWidget* row);
   void MakeTypingBox(int r, QWidget* row);
-  // Set-up: nothing picked, the buttons at the text size.
+  // Set-up: nothing picked, the buttons at the text size; the typing box
+  // empty at the text size.
   void ResetChoices(int r);
+  void ResetTypingBox(int r);
+  // The answer of the questions of `kind` that is widest at the text size
+  // (the first of equals).
+  QString WidestAnswerOf(int kind);
   // Row r shows question q's choices (an empty one as four blanks), each a
   // step below the one before; the frame is as high as the stack. Returns
   // the widest caption at the text size.

@@ -30,27 +30,16 @@ void Exercise1::ResetRows() {
   const int size = G.TextSize;
   for (int r = 0; r < kMaxQuestions; ++r) {
     ResetChoices(r);
-    Text1(r)->setText({});
+    ResetTypingBox(r);
     Label1(r)->setFontSize(size);
     Label2(r)->setFontSize(size);
-    Text1(r)->setFontSize(size);
-    tk::setHeight(Text1(r), size * 15 + 210);
   }
 }
 
 void Exercise1::BuildQuestions() {
   const int size = G.TextSize;
   const int n = std::clamp<int>(G.QuestionCount, 0, kMaxQuestions);
-  WidestAnswer.clear();
-  int widest = -1;
-  for (int q = 1; q <= n; ++q) {
-    if (!isTyped(q)) continue;
-    const int w = TextWidth(G.Sentence[q], size);
-    if (w > widest) {
-      widest = w;
-      WidestAnswer = G.Sentence[q];
-    }
-  }
+  WidestAnswer = WidestAnswerOf(2);
 
   for (int q = 1; q <= n; ++q) {
     const int r = q - 1;

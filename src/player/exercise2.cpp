@@ -61,26 +61,16 @@ void Exercise2::ResetRows() {
   const int size = G.TextSize;
   for (int r = 0; r < kMaxQuestions; ++r) {
     ResetChoices(r);
-    Text1(r)->setText({});
+    ResetTypingBox(r);
     for (tk::Label* l : {Label1(r), Label2(r), Label3(r), Label4(r)}) l->setFontSize(size);
-    Text1(r)->setFontSize(size);
-    tk::setHeight(Text1(r), size * 15 + 210);
   }
 }
 
 void Exercise2::BuildQuestions() {
   const int size = G.TextSize;
   const int n = std::clamp<int>(G.QuestionCount, 0, kMaxQuestions);
-  WidestAnswer.clear();
-  int widest = -1;
+  WidestAnswer = WidestAnswerOf(4);
   for (int q = 1; q <= n; ++q) {
-    if (isTyped(q)) {
-      const int w = TextWidth(G.Sentence[q], size);
-      if (w > widest) {
-        widest = w;
-        WidestAnswer = G.Sentence[q];
-      }
-    }
     // Each label is reset first, so that no marking stays from another
     // exercise.
     tk::Label* part = Label3(q - 1);

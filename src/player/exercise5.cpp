@@ -101,7 +101,7 @@ void Exercise5::LayoutRows() {
       given->setFontSize(points);
       w = measure();
     }
-    const int lineHeight = tk::height(HiddenLabel);
+    const int lineHeight = LineHeight(points);
     tk::place(answer, 0, 0, w + 480, lineHeight);
     tk::setWidth(given, w + 480);
     tk::setHeight(given, lineHeight);

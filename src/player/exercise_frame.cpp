@@ -1,5 +1,6 @@
 #include "player/exercise_frame.h"
 
+#include <QFontMetrics>
 #include <algorithm>
 
 #include "anigif/ucanigif.h"
@@ -560,6 +561,12 @@ int ExerciseFrame::TextWidth(const QString& text, double points) {
   auto it = widths_.find(key);
   if (it == widths_.end()) it = widths_.emplace(key, tk::textWidth(HiddenLabel->font(), points, text)).first;
   return it->second;
+}
+
+int ExerciseFrame::LineHeight(double points) const {
+  QFont f = HiddenLabel->font();
+  f.setPointSizeF(points);
+  return tk::twips(QFontMetrics(f).height());
 }
 
 }  // namespace lx::player

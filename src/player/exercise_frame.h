@@ -187,6 +187,8 @@ class ExerciseFrame : public ExerciseScreen {
   void LoadMascot(ucAniGIF* box, const QString& name);
   // Width of `text` in the ruler at `points` (Comic Sans MS).
   int TextWidth(const QString& text, double points);
+  // Height of one line in the ruler at `points`.
+  int LineHeight(double points) const;
   void EndReaction();
 
   static constexpr double kFloorPoints = 6;
