@@ -5,7 +5,10 @@
 
 #include "editor/editor_windows.h"
 #include "shell/help_form.h"
+#include "shell/get_name.h"
 #include "shell/menu.h"
+#include "shell/new_user_form.h"
+#include "shell/user_box.h"
 #include "shell/message_form.h"
 #include "shell/options_form.h"
 #include "shell/screens.h"
@@ -23,6 +26,9 @@ struct Registry {
   std::unique_ptr<Options> options;
   std::unique_ptr<Help> help;
   std::unique_ptr<UserInfo> userInfo;
+  std::unique_ptr<GetName> getName;
+  std::unique_ptr<NewUserForm> newUserForm;
+  std::unique_ptr<UserBox> userBox;
   player::PlayerWindows player;
   std::unique_ptr<editor::EditorWindows> editor;
 };
@@ -67,6 +73,9 @@ MessageForm& messageForm() { return load(reg().messageForm); }
 Options& options() { return load(reg().options); }
 Help& help() { return load(reg().help); }
 UserInfo& userInfo() { return load(reg().userInfo); }
+GetName& getName() { return load(reg().getName); }
+NewUserForm& newUserForm() { return load(reg().newUserForm); }
+UserBox& userBox() { return load(reg().userBox); }
 
 void loadPlayerWindows() {
   unloadAtQuit();
@@ -104,6 +113,9 @@ void unloadAll() {
   reg().help.reset();
   reg().userInfo.reset();
   reg().options.reset();
+  reg().getName.reset();
+  reg().newUserForm.reset();
+  reg().userBox.reset();
   reg().messageForm.reset();
   reg().menu.reset();
   reg().startUp.reset();

@@ -14,6 +14,9 @@ namespace player {
 struct PlayerWindows;
 }
 class UserInfo;
+class GetName;
+class NewUserForm;
+class UserBox;
 }  // namespace lx
 
 namespace lx::editor {
@@ -33,6 +36,9 @@ MessageForm& messageForm();
 Options& options();
 Help& help();
 UserInfo& userInfo();
+GetName& getName();
+NewUserForm& newUserForm();
+UserBox& userBox();
 
 // The exercise screens, the reading and review screens and the note window,
 // loaded hidden while the splash is up.

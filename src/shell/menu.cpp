@@ -12,6 +12,7 @@
 #include "shell/options_form.h"
 #include "shell/settings.h"
 #include "shell/shared_state.h"
+#include "shell/work_record.h"
 #include "toolkit/ansi.h"
 #include "toolkit/picture.h"
 #include "toolkit/program.h"
@@ -74,7 +75,12 @@ Menu::Menu()
   G.MenuLeft = static_cast<i16>(Left());
   G.MenuTop = static_cast<i16>(Top());
 
-  Timer1.onTimer = [this] { Timer1.setEnabled(false); };
+  Timer1.onTimer = [this] { Timer1_Timer(); };
+  Timer2.onTimer = [this] { Timer2_Timer(); };
+  TimerShowTobbin.onTimer = [this] { TimerShowTobbin_Timer(); };
+  TimerTobbinStop.onTimer = [this] { TimerTobbinStop_Timer(); };
+  TimerHideTobbin.onTimer = [this] { TimerHideTobbin_Timer(); };
+  TimerEnd.onTimer = [this] { TimerEnd_Timer(); };
   loaded_ = true;
 }
 
@@ -293,9 +299,12 @@ void Menu::CloseMenus() {
   setAllNormal();
 }
 
-// Report, User and Editor get their work with the windows they open.
-void Menu::Command1_Click() { CloseMenus(); }
-void Menu::Command3_Click() { CloseMenus(); }
+void Menu::Command1_Click() {
+  CloseMenus();
+  PrintWorkRecord();
+}
+
+// Editor and Help get their work with the windows they open.
 void Menu::Command4_Click() { CloseMenus(); }
 
 void Menu::Command2_Click() {
@@ -310,10 +319,17 @@ void Menu::Command6_Click() {
 
 void Menu::Command5_Click() {
   CloseMenus();
+  const i16 checkedBefore = G.CheckImmediately;
   Options& o = forms::options();
   o.Timer1.setEnabled(true);
   o.ShowModal();
   ArrangeMenu();
+  if (G.CheckImmediately == 0) {
+    TobbinBox->setVisible(false);
+    TimerShowTobbin.setEnabled(false);
+  } else if (checkedBefore == 0) {
+    greet("Hello1");
+  }
   if (G.UserName.isEmpty()) {
     G.FileName = G.WinPath + G.SettingsFileName;
     SaveSettings();  // a failed write is passed over
@@ -330,6 +346,12 @@ void Menu::KeyPress(int& ascii) {
 }
 
 bool Menu::closing() {
+  if (TimerEnd.Enabled()) return false;  // the goodbye is under way
+  if (!ReportPrompt(G.TextSize - 1)) return false;
+  if (!G.UserName.isEmpty() && G.CheckImmediately == -1) {
+    sayGoodbye(TimerEnd);
+    return false;  // TimerEnd ends the program
+  }
   PlayWave("blank.wav");
   tk::EndProgram();
   return true;

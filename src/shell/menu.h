@@ -40,6 +40,17 @@ class Menu : public tk::Form {
   void Command5_Click();
   void Command6_Click();
 
+  // The login, and the new-user dialog when asked for; greets a learner who
+  // logged in.
+  void AskForUser();
+
+  void Timer1_Timer();
+  void Timer2_Timer();
+  void TimerShowTobbin_Timer();
+  void TimerTobbinStop_Timer();
+  void TimerHideTobbin_Timer();
+  void TimerEnd_Timer();
+
   void KeyPress(int& ascii) override;
   bool QueryUnload() override;
   void Resized() override;
@@ -75,6 +86,11 @@ class Menu : public tk::Form {
   void setAllNormal();
   // The closing steps of the close box and "Exit"; false keeps the menu.
   bool closing();
+  // The mascot shows "<name>.gif" and says "<name>.wav", then goes idle.
+  void greet(const QString& name);
+  // The mascot's goodbye; `after` fires when it is over.
+  void sayGoodbye(tk::Timer& after);
+  void logOut();
 
   bool loaded_ = false;
   bool resizing_ = false;

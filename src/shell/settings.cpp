@@ -2,12 +2,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <vector>
 
 #include "shell/shared_state.h"
 #include "shell/user_file.h"
+#include "toolkit/files.h"
 
 namespace lx {
 namespace {
@@ -64,13 +64,7 @@ bool LoadSettings() {
   return true;
 }
 
-bool SaveSettings() {
-  QSaveFile f(G.FileName);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  f.write(NumberLine(G.CheckImmediately));
-  f.write(NumberLine(G.TextSize));
-  return f.commit();
-}
+bool SaveSettings() { return tk::WriteWholeFile(G.FileName, NumberLine(G.CheckImmediately) + NumberLine(G.TextSize)); }
 
 bool WriteUsersProbe(const QString& folder) {
   if (folder.isEmpty()) return false;
@@ -112,6 +106,7 @@ void StartProgram(const QString& appFolder, const QString& winFolder) {
   }
   ProbeUsersFolder();
   ReadTeacherPassword();
+  ReadMasterPassword();
 }
 
 }  // namespace lx

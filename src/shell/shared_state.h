@@ -44,6 +44,7 @@ struct Shared {
   std::array<i16, 221> Attempts{}, FirstScore{}, BestScore{}, ReadNote{}, ReadText{};
   std::array<i16, 221> MaxScore{};  // question count, set each time the exercise is opened
   std::array<QString, 21> BrowsedNames;  // 1..20: files opened by Browse
+  std::array<QString, 21> BrowsedPaths;  // the full path of each of them
 
   // The mascot.
   i16 PageCorrect = 0;

@@ -1,11 +1,43 @@
 #include "shell/work_record.h"
 
+#include "shell/forms.h"
+#include "shell/menu.h"
+#include "shell/message_form.h"
+#include "shell/shared_state.h"
+#include "shell/work_record_layout.h"
+#include "toolkit/printer.h"
+#include "toolkit/random_source.h"
+
 namespace lx {
 
-void PrintWorkRecord() {}
+void PrintWorkRecord() {
+  tk::Form::setScreenHourglass(true);
+  Menu& menu = forms::menu();
+  const TopicCaption caption = [&menu](int e) {
+    const tk::Label* l = menu.TopicLabel(e);
+    return l ? l->Caption() : QString();
+  };
+  tk::Printer& p = tk::printer();
+  WriteWorkRecord(p, G, caption, tk::Now().date());
+  const bool delivered = p.EndDoc();
+  tk::Form::setScreenHourglass(false);
+  // Only a record that reached the printer or a file counts as printed, so
+  // that the closing prompt still offers one that did not.
+  if (delivered) G.ReportPrinted = -1;
+}
 
 bool ReportPrompt(double labelPoints) {
-  (void)labelPoints;
+  if (G.HasWorkToReport != -1 || G.ReportPrinted != 0) return true;
+  MessageForm& m = forms::messageForm();
+  m.Label1->setFontSize(labelPoints);
+  m.Label1->setCaption("Do you want to print a report?");
+  m.ComOK->setVisible(false);
+  for (tk::CommandButton* b : {m.ComYes, m.ComNo, m.ComCancel}) b->setVisible(true);
+  G.Cancelled = -1;
+  G.CancelPressed = 0;
+  m.ShowModal();
+  if (G.CancelPressed == -1) return false;
+  if (G.Cancelled != -1) PrintWorkRecord();
   return true;
 }
 

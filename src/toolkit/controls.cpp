@@ -186,6 +186,15 @@ void OptionButton::focusInEvent(QFocusEvent* e) {
   emit GotFocus();
 }
 
+void ClearOptionButtons(std::initializer_list<OptionButton*> group) {
+  for (OptionButton* o : group) {
+    const bool exclusive = o->autoExclusive();
+    o->setAutoExclusive(false);
+    o->setChecked(false);
+    o->setAutoExclusive(exclusive);
+  }
+}
+
 QSize OptionButton::sizeHint() const { return QRadioButton::sizeHint(); }
 
 void OptionButton::paintEvent(QPaintEvent*) {
@@ -350,10 +359,18 @@ Shape::Shape(QWidget* parent, quint32 color) : QWidget(parent), color_(color) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void Shape::setBorderWidth(int pixels) {
+  width_ = std::max(1, pixels);
+  update();
+}
+
 void Shape::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.setPen(QPen(vbColor(color_), 1));
-  p.drawRect(rect().adjusted(0, 0, -1, -1));
+  QPen pen(vbColor(color_), width_);
+  pen.setJoinStyle(Qt::MiterJoin);
+  p.setPen(pen);
+  const int inset = width_ / 2;
+  p.drawRect(rect().adjusted(inset, inset, -1 - (width_ - 1 - inset), -1 - (width_ - 1 - inset)));
 }
 
 }  // namespace lx::tk

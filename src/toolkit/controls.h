@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <map>
 
 namespace lx::tk {
@@ -111,6 +112,9 @@ class OptionButton : public QRadioButton {
   QString caption_;
 };
 
+// Clears every button of a group, which a click alone cannot do.
+void ClearOptionButtons(std::initializer_list<OptionButton*> group);
+
 // A picture box: a picture (optionally stretched), a border, text printed
 // into it line by line from a current position, and the drawing kept when
 // covered.
@@ -168,12 +172,15 @@ class PictureBox : public QWidget {
 class Shape : public QWidget {
  public:
   explicit Shape(QWidget* parent = nullptr, quint32 color = 0);
+  // The outline's width in pixels (1 unless set).
+  void setBorderWidth(int pixels);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
 
  private:
   quint32 color_;
+  int width_ = 1;
 };
 
 // Controls addressed by index, as the windows' control arrays are.

@@ -136,6 +136,13 @@ void Form::setHourglass(bool on) {
     unsetCursor();
 }
 
+void Form::setScreenHourglass(bool on) {
+  if (on)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}
+
 int Form::asciiOf(const QKeyEvent* e) {
   const int k = e->key();
   if ((e->modifiers() & Qt::ControlModifier) && k >= Qt::Key_A && k <= Qt::Key_Z) return k - Qt::Key_A + 1;

@@ -51,6 +51,9 @@ class Form : public QWidget {
 
   void setKeyPreview(bool on);
   void setHourglass(bool on);
+  // The hourglass over every window of the program, for work that keeps
+  // the event loop waiting.
+  static void setScreenHourglass(bool on);
 
   // Handlers a window overrides.
   // A character typed anywhere in the window (key preview) or on the window

@@ -6,8 +6,10 @@
 #include <map>
 
 #include "anigif/ucanigif.h"
+#include "modal_script.h"
 #include "shell/forms.h"
 #include "shell/help_form.h"
+#include "shell/get_name.h"
 #include "shell/options_form.h"
 #include "shell/shared_state.h"
 #include "test_support.h"
@@ -290,7 +292,11 @@ TEST_F(MenuTest, TheOtherButtonsCloseTheMenus) {
         test::waitUntil([] { return forms::help().isVisible(); });
         forms::help().ComClose->click();
       });
+    test::ModalScript script;
+    GetName& login = forms::getName();
+    if (b == m.Command3) script.then(login, [&] { QTest::mouseClick(login.Command2, Qt::LeftButton); });
     QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_TRUE(script.done());
     EXPECT_EQ(m.HoverHeading, -1);
     for (int box = 0; box <= 36; ++box) EXPECT_EQ(m.ChoicesBox(box)->isVisible(), box <= 4) << box;
     for (int box = 0; box <= 4; ++box) EXPECT_EQ(tk::height(m.ChoicesBox(box)), 435) << "430 in whole pixels";
@@ -345,7 +351,8 @@ TEST_F(MenuTest, OptionsRearrangesTheMenuAndSavesTheSettingsWhileNobodyIsLoggedI
     EXPECT_EQ(m.ChoicesHeading(15)->font().pointSizeF(), c.size == 16 ? 15 : 13);
     EXPECT_NEAR(tk::width(m.ChoicesBox(5)), c.size == 16 ? 2665 : 2225, 15);
     EXPECT_EQ(readFile(settings), c.file);
-    EXPECT_EQ(G.FileName, c.user[0] ? QString() : settings);
+    // A learner's settings go to the user file instead.
+    EXPECT_EQ(G.FileName, c.user[0] ? G.UsersPath + c.user + ".txt" : settings);
     forms::unloadAll();
   }
 }

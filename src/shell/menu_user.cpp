@@ -1,0 +1,123 @@
+// The menu's part in logging in and out, its mascot timers and greetings.
+#include <algorithm>
+
+#include "anigif/ucanigif.h"
+#include "shell/forms.h"
+#include "shell/get_name.h"
+#include "shell/helpers.h"
+#include "shell/menu.h"
+#include "shell/new_user_form.h"
+#include "shell/shared_state.h"
+#include "shell/user_box.h"
+#include "shell/user_file.h"
+#include "shell/work_record.h"
+#include "toolkit/program.h"
+#include "toolkit/random_source.h"
+
+namespace lx {
+namespace {
+// How long each goodbye animation lasts.
+constexpr int kGoodbyeMs[4] = {1200, 1600, 3000, 1600};
+}  // namespace
+
+void Menu::AskForUser() {
+  GetName& login = forms::getName();
+  login.Timer1.setEnabled(true);
+  login.ShowModal();
+  if (G.NewUser == -1) {
+    NewUserForm& newUser = forms::newUserForm();
+    newUser.Timer1.setEnabled(true);
+    newUser.ShowModal();
+    SaveUserFile();
+  }
+  if (G.UserName.isEmpty()) return;
+  Command5->setEnabled(true);
+  G.CorrectReaction = 0;
+  G.WrongReaction = 0;
+  ArrangeMenu();
+  if (G.CheckImmediately == -1) {
+    TimerShowTobbin.setEnabled(false);
+    greet("Hello2");
+  } else {
+    TimerTobbinStop.setEnabled(false);
+    TobbinBox->setVisible(false);
+  }
+}
+
+void Menu::Command3_Click() {
+  CloseMenus();
+  if (G.UserName.isEmpty()) {
+    AskForUser();
+    return;
+  }
+  UserBox& box = forms::userBox();
+  box.Timer1.setEnabled(true);
+  box.ShowModal();
+  if (G.Cancelled == -1) return;
+  // "User information" opens the user-information screen, which comes with
+  // that screen.
+  if (box.Option2->isChecked()) logOut();
+}
+
+void Menu::logOut() {
+  if (!ReportPrompt(G.TextSize - 1)) return;
+  G.UserName = "";
+  G.UserPassword = "";
+  if (G.CheckImmediately == -1) sayGoodbye(TimerHideTobbin);
+}
+
+void Menu::greet(const QString& name) {
+  TobbinBox->setVisible(false);
+  TobbinBox->LoadAnimatedGIF_File(G.AnimationsPath + name + ".gif");
+  TobbinBox->setVisible(true);
+  PlayWave(name + ".wav");
+  TimerTobbinStop.setInterval(2000);
+  TimerTobbinStop.setEnabled(true);
+}
+
+void Menu::sayGoodbye(tk::Timer& after) {
+  TimerTobbinStop.setEnabled(false);
+  TobbinBox->setVisible(false);
+  const int n = std::clamp(static_cast<int>(tk::Rnd() * 4) + 1, 1, 4);
+  TobbinBox->LoadAnimatedGIF_File(G.AnimationsPath + "Goodbye" + QString::number(n) + ".gif");
+  TobbinBox->setVisible(true);
+  after.setInterval(kGoodbyeMs[n - 1]);
+  PlayWave("goodbye" + QString::number(n) + ".wav");
+  after.setEnabled(true);
+}
+
+void Menu::Timer1_Timer() {
+  Timer1.setEnabled(false);
+  G.ReturnTo = 0;
+  Command1->setEnabled(G.HasWorkToReport == -1);
+  if (G.CheckImmediately == -1) {
+    PlayWave("music.wav");
+    TimerShowTobbin.setEnabled(true);
+  }
+}
+
+void Menu::TimerShowTobbin_Timer() {
+  TimerShowTobbin.setEnabled(false);
+  greet("Hello1");
+}
+
+void Menu::TimerTobbinStop_Timer() {
+  TimerTobbinStop.setEnabled(false);
+  TobbinBox->setVisible(false);
+  TobbinBox->LoadAnimatedGIF_File(G.AnimationsPath + "TobbinBlink3.gif");
+  TobbinBox->setVisible(true);
+}
+
+void Menu::TimerHideTobbin_Timer() {
+  TimerHideTobbin.setEnabled(false);
+  TobbinBox->setVisible(false);
+}
+
+void Menu::Timer2_Timer() { Timer2.setEnabled(false); }
+
+void Menu::TimerEnd_Timer() {
+  TimerEnd.setEnabled(false);
+  tk::EndProgram();
+}
+
+}  // namespace lx
