@@ -39,10 +39,7 @@ ExerciseFrame::ExerciseFrame(int number)
   Move(0, 0, kWindowWidth, kWindowHeight);
   tk::setBackColor(this, kGrey);
 
-  windowPicture_ = new tk::PictureBox(this);
-  tk::place(windowPicture_, 0, 0, kWindowWidth, kWindowHeight);
-  windowPicture_->setBackColor(kGrey);
-  windowPicture_->setPicture(tk::LoadPicture(G.ImagesPath + "PageBackground.bmp"));
+  setPicture(tk::LoadPicture(G.ImagesPath + "PageBackground.bmp"));
 
   Background = new tk::PictureBox(this);
   tk::place(Background, kPageLeft, kPageTop, 11220, 8220);
@@ -548,10 +545,7 @@ void ExerciseFrame::TimerEnd_Timer() {
 
 void ExerciseFrame::Shown() { Resized(); }
 
-void ExerciseFrame::Resized() {
-  KeepFullSizePlace(*this, Background);
-  windowPicture_->resize(size());
-}
+void ExerciseFrame::Resized() { KeepFullSizePlace(*this, Background); }
 
 // The ruler's own measure, without moving the ruler: what it would read
 // with the text at that size.

@@ -197,7 +197,6 @@ class ExerciseFrame : public ExerciseScreen {
   void openViewer(SentenceViewer* viewer, bool review);
   void scrollTo(int value);
 
-  tk::PictureBox* windowPicture_;
   std::map<std::pair<int, QString>, int> widths_;  // measured since the set-up
   QString tobbinFile_, happyFile_;
 };
