@@ -4,6 +4,12 @@
 
 #include "test_support.h"
 
+// The leak checker's scan of dynamic thread-local storage can crash at exit
+// once image plugins with their own TLS are loaded (a fault of the checker,
+// not of the program); without that scan a block held only there would show
+// as a leak, never hide one.
+extern "C" const char* __lsan_default_options() { return "use_tls=0"; }
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);

@@ -93,6 +93,21 @@ TEST(FormTest, HandOverCopiesNormalAndMaximisedButNotMinimised) {
   EXPECT_EQ(b.State(), WindowState::Normal);
 }
 
+TEST(FormTest, ItsPictureStandsAtTheTopLeftOverTheBackColour) {
+  Form f;
+  f.resize(60, 40);
+  setBackColor(&f, 0x00808080);
+  QImage picture(20, 10, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  f.setPicture(picture);
+  QImage shot = f.grab().toImage();
+  EXPECT_EQ(QColor(shot.pixel(5, 5)), QColor(Qt::blue));
+  EXPECT_EQ(QColor(shot.pixel(40, 30)), QColor(0x80, 0x80, 0x80));
+  f.setPicture(QImage());  // a missing file: the plain colour
+  shot = f.grab().toImage();
+  EXPECT_EQ(QColor(shot.pixel(5, 5)), QColor(0x80, 0x80, 0x80));
+}
+
 TEST(FormTest, CloseRequestCanBeRefused) {
   struct Stubborn : Form {
     bool QueryUnload() override { return false; }
@@ -125,21 +140,6 @@ TEST(DragTest, ReleaseDeliversTheDropToTheControlUnderThePointer) {
   EXPECT_EQ(drops[0].source, word);
   EXPECT_EQ(drops[0].x, 20 * 15);
   EXPECT_EQ(drops[0].y, 10 * 15);
-}
-
-TEST(FormTest, ItsPictureStandsAtTheTopLeftOverTheBackColour) {
-  Form f;
-  f.resize(60, 40);
-  setBackColor(&f, 0x00808080);
-  QImage picture(20, 10, QImage::Format_RGB32);
-  picture.fill(Qt::blue);
-  f.setPicture(picture);
-  QImage shot = f.grab().toImage();
-  EXPECT_EQ(QColor(shot.pixel(5, 5)), QColor(Qt::blue));
-  EXPECT_EQ(QColor(shot.pixel(40, 30)), QColor(0x80, 0x80, 0x80));
-  f.setPicture(QImage());  // a missing file: the plain colour
-  shot = f.grab().toImage();
-  EXPECT_EQ(QColor(shot.pixel(5, 5)), QColor(0x80, 0x80, 0x80));
 }
 
 TEST(LabelTest, AutoSizeMeasuresTheCaption) {
