@@ -7,6 +7,8 @@
 
 #include "player/one_line_rows.h"
 #include "shell/menu.h"
+#include "shell/message_form.h"
+#include "shell/modal_script.h"
 #include "viewer_test_support.h"
 
 namespace lx {
@@ -234,6 +236,48 @@ TEST_F(SentenceViewerTest, ClosingInTheImmediateModeSaysGoodbyeFirst) {
   v.TimerEnd.setInterval(10);
   EXPECT_TRUE(test::waitUntil([this] { return endCalls == 1; }));
   EXPECT_FALSE(v.TimerEnd.Enabled());
+}
+
+TEST_F(SentenceViewerTest, ClosingWithUnprintedWorkAsksFirst) {
+  sentences(1);
+  G.HasWorkToReport = -1;
+  ReadingScreen& v = reading(1);
+  MessageForm& prompt = forms::messageForm();
+  const struct {
+    const char* answer;
+    bool immediate;
+    int ends;
+    std::size_t printed;
+  } cases[] = {{"Cancel", true, 0, 0}, {"No", false, 1, 0}, {"Yes", true, 0, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    G.CheckImmediately = c.immediate ? -1 : 0;
+    G.ReportPrinted = 0;
+    endCalls = 0;
+    sound.played.clear();
+    v.ShowModeless();
+    test::ModalScript script;
+    script.then(prompt, [&] {
+      EXPECT_EQ(prompt.Label1->font().pointSizeF(), G.TextSize);
+      QTest::mouseClick(c.answer[0] == 'Y'   ? prompt.ComYes
+                        : c.answer[0] == 'N' ? prompt.ComNo
+                                             : prompt.ComCancel,
+                        Qt::LeftButton);
+    });
+    v.close();
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(endCalls, c.ends);
+    EXPECT_EQ(printed.documents.size(), c.printed);
+    if (c.answer[0] == 'C') {
+      EXPECT_TRUE(v.isVisible());
+      EXPECT_TRUE(sound.played.isEmpty());
+    }
+    if (c.answer[0] == 'Y') {
+      EXPECT_TRUE(v.isVisible()) << "open while it says goodbye";
+      EXPECT_TRUE(sound.played.back().startsWith(G.SoundPath + "goodbye"));
+      v.TimerEnd.setEnabled(false);
+    }
+  }
 }
 
 TEST_F(SentenceViewerTest, WorksWithoutItsBackgroundPictures) {
