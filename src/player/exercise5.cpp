@@ -101,7 +101,8 @@ void Exercise5::LayoutRows() {
       given->setFontSize(points);
       w = measure();
     }
-    const int lineHeight = LineHeight(points);
+    // One line of text inside the box's own border.
+    const int lineHeight = std::max(LineHeight(points), tk::twips(answer->sizeHint().height()));
     tk::place(answer, 0, 0, w + 480, lineHeight);
     tk::setWidth(given, w + 480);
     tk::setHeight(given, lineHeight);

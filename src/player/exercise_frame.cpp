@@ -80,7 +80,8 @@ ExerciseFrame::ExerciseFrame(int number)
 
   TextFrame = new tk::PictureBox(Background);
   TextFrame->setBackColor(kPageColour);
-  TextFrame->setBorder(true);
+  // A scrolled or full page never covers the frame's border.
+  TextFrame->setBorderOnTop(true);
   TextFrame->setVisible(false);
   Picture2 = new tk::PictureBox(TextFrame);
   Picture2->setBackColor(kPageColour);
