@@ -21,6 +21,7 @@
 #include "anigif/frame_strip.h"
 #include "anigif/ucanigif.h"
 #include "gif_builder.h"
+#include "bench_support.h"
 
 // Counts calls into the allocator (not under the sanitizers, which bring
 // their own).
@@ -201,16 +202,6 @@ class PlainPicture : public QWidget {
   QImage image_;
 };
 
-class Recorder : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
 // Allocations made by 1000 runs of `step`.
 template <class Step>
 long allocationsPer1000(Step step) {
@@ -284,7 +275,7 @@ void memoryAndAllocations(const Sample& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  UseOffscreenPlatform();
   QApplication app(argc, argv);
   samples().push_back(generate(240, 240, 30));
   samples().push_back(generate(640, 480, 100));

@@ -18,6 +18,7 @@
 #include "shell/shared_state.h"
 #include "toolkit/drag.h"
 #include "toolkit/twips.h"
+#include "bench_support.h"
 
 namespace {
 
@@ -113,24 +114,13 @@ void DropRepack(benchmark::State& state, bool paint) {
   s.Hide();
 }
 
-class Recorder : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  UseOffscreenPlatform();
   QApplication app(argc, argv);
-  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   QTemporaryDir win;
-  lx::SetUpPaths(QStringLiteral(LEXAVO_DATA_DIR), win.path());
-  lx::forms::loadPlayerWindows();
+  LoadPlayerWindows(win.path());
 
   for (bool paint : {false, true}) {
     const std::string suffix = paint ? "+paint" : "";

@@ -22,6 +22,7 @@
 #include "shell/forms.h"
 #include "shell/settings.h"
 #include "shell/shared_state.h"
+#include "bench_support.h"
 
 namespace {
 
@@ -166,25 +167,13 @@ void CheckPage(benchmark::State& state) {
   s.Hide();
 }
 
-class Recorder : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  UseOffscreenPlatform();
   QApplication app(argc, argv);
-  // The offscreen platform's notes on raise() would be timed with the show.
-  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   QTemporaryDir win;
-  lx::SetUpPaths(QStringLiteral(LEXAVO_DATA_DIR), win.path());
-  lx::forms::loadPlayerWindows();
+  LoadPlayerWindows(win.path());
 
   benchmark::RegisterBenchmark("show/plain", PlainShow)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("show/Exercise1", ExerciseShow)->Unit(benchmark::kMillisecond);

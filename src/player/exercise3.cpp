@@ -68,11 +68,4 @@ void Exercise3::Label1_DragDrop(int on, tk::Drop d) {
   showRows();
 }
 
-Mark Exercise3::MarkQuestion(int q) const {
-  QStringList lines;
-  for (int r = 1; r <= board_.count(); ++r) lines << G.Sentence[r];
-  const std::vector<bool> right = MarkLines(board_, captions_, lines);
-  return q >= 1 && q <= board_.count() && right[q - 1] ? Mark::Right : Mark::Wrong;
-}
-
 }  // namespace lx::player

@@ -26,7 +26,7 @@ class Exercise3 : public ListScreen {
 
  protected:
   void Arrange() override;
-  Mark MarkQuestion(int q) const override;
+  std::vector<bool> RightRows() const override { return MarkLines(board_, captions_, rowKeys(G.Sentence)); }
   bool OffersReview() const override { return false; }
 
  private:

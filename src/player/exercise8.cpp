@@ -90,11 +90,4 @@ void Exercise8::Label2_DragDrop(tk::Drop d) {
   placePart(k);
 }
 
-Mark Exercise8::MarkQuestion(int q) const {
-  QStringList second;
-  for (int r = 1; r <= board_.count(); ++r) second << G.TextAfter[r];
-  const std::vector<bool> right = MarkHalves(board_, captions_, second);
-  return q >= 1 && q <= board_.count() && right[q - 1] ? Mark::Right : Mark::Wrong;
-}
-
 }  // namespace lx::player

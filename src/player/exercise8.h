@@ -27,7 +27,7 @@ class Exercise8 : public ListScreen {
 
  protected:
   void Arrange() override;
-  Mark MarkQuestion(int q) const override;
+  std::vector<bool> RightRows() const override { return MarkHalves(board_, captions_, rowKeys(G.TextAfter)); }
 
  private:
   void ShuffleHalves();

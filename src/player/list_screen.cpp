@@ -25,6 +25,9 @@ ListScreen::ListScreen(int number, int listLeft) : ExerciseFrame(number) {
   ComBack->setEnabled(false);
   tk::setLeft(ComCheck, 5040);
   tk::place(TextFrame, 1800, 2640, 7575, 4335);
+  // The list may be as wide as its frame from a left of 120: the frame's
+  // border stays drawn above it.
+  TextFrame->setBorderOnTop(true);
   tk::place(Picture2, listLeft, 0, 7000, 4000);
 }
 
@@ -107,6 +110,17 @@ void ListScreen::placeTextFrame(int listWidth, int listHeight, int bandWithInstr
     InstructionsLabel->setVisible(false);
   }
   ComCheck->setEnabled(true);
+}
+
+Mark ListScreen::MarkQuestion(int q) const {
+  const std::vector<bool> right = RightRows();
+  return q >= 1 && q <= static_cast<int>(right.size()) && right[q - 1] ? Mark::Right : Mark::Wrong;
+}
+
+QStringList ListScreen::rowKeys(const std::array<QString, 22>& table) const {
+  QStringList keys;
+  for (int r = 1; r <= rows_; ++r) keys << table[r];
+  return keys;
 }
 
 void ListScreen::ShowScore(bool fullMarks) {

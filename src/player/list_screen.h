@@ -4,6 +4,10 @@
 // paging or scroll bar, Check enabled from the start, marking at the end in
 // both modes with the mascot reacting only to the whole result, and a
 // goodbye without the mascot's wave.
+#include <QStringList>
+#include <array>
+#include <vector>
+
 #include "player/exercise_frame.h"
 #include "player/label_ruler.h"
 
@@ -23,6 +27,12 @@ class ListScreen : public ExerciseFrame {
   // Deals the labels and places the list and its frame.
   virtual void Arrange() = 0;
   bool HasAnswer(int) const override { return true; }
+  // A question is right when its row is.
+  Mark MarkQuestion(int q) const override;
+  // The rows right as the labels stand, row 1 first.
+  virtual std::vector<bool> RightRows() const = 0;
+  // Entries 1 to rows() of a question table: the key of each row.
+  QStringList rowKeys(const std::array<QString, 22>& table) const;
   void ShowScore(bool fullMarks) override;
   void BeforeScoreDialog() override;
   void TryAgain() override;

@@ -4,12 +4,11 @@
 
 #include "anigif/ucanigif.h"
 #include "drag_support.h"
-#include "player_fixture.h"
 
 namespace lx::player {
 namespace {
 
-class Exercise3Test : public test::PlayerTest, public ::testing::WithParamInterface<bool> {
+class Exercise3Test : public test::DragScreenTest, public ::testing::WithParamInterface<bool> {
  protected:
   void lines(const QStringList& ls) {
     G.ExerciseType = 5;
@@ -28,19 +27,6 @@ class Exercise3Test : public test::PlayerTest, public ::testing::WithParamInterf
       for (int k = 0; k < e.rows(); ++k)
         if (tk::top(e.Label1(k)) == r * e.rowHeight()) s << e.Label1(k)->text();
     return s;
-  }
-  // Check, then on the score dialog note its result line and whether the
-  // review is offered, and choose " Try again".
-  void checkAndTryAgain(Exercise3& e, QString& result, bool& review, std::initializer_list<double> next = {}) {
-    auto seen = onScoreDialog([&](ScoreDialog& d) {
-      result = d.Label1->text();
-      review = d.Option2->isEnabled();
-      random.queue(next);  // the draws of a new shuffle
-      d.Option1->setChecked(true);
-      QTest::mouseClick(d.Command1, Qt::LeftButton);
-    });
-    QTest::mouseClick(e.ComCheck, Qt::LeftButton);
-    ASSERT_TRUE(test::waitUntil([&] { return *seen; }));
   }
 };
 
@@ -72,18 +58,16 @@ TEST_P(Exercise3Test, OneAttemptDraggedIntoOrder) {
   test::dragOnto(e.Label1(0), e.ComMenu);
   EXPECT_EQ(shown(e), (QStringList{kText[0], kText[1], kText[3], kText[2]}));
 
-  QString result;
-  bool review = true;
-  checkAndTryAgain(e, result, review);
-  EXPECT_EQ(result, "You got 2 correct out of 4");
-  EXPECT_FALSE(review);  // never offered on this screen
+  Score score = checkAndTryAgain(e.ComCheck);
+  EXPECT_EQ(score.line, "You got 2 correct out of 4");
+  EXPECT_FALSE(score.review);  // never offered on this screen
   EXPECT_EQ(G.ItemCorrect[1], -1);
   EXPECT_EQ(G.ItemCorrect[3], 0);
   if (GetParam()) {
-    EXPECT_TRUE(sound.played.contains(G.SoundPath + "wrong2.wav"));
+    EXPECT_TRUE(played("wrong2.wav"));
     EXPECT_EQ(e.tobbinAnimation(), "TobbinBlink.gif");  // back to idle after " Try again"
   } else {
-    EXPECT_TRUE(sound.played.contains(G.SoundPath + "uhu.wav"));
+    EXPECT_TRUE(played("uhu.wav"));
   }
   // " Try again" kept the lines where they stood, in both modes.
   EXPECT_EQ(shown(e), (QStringList{kText[0], kText[1], kText[3], kText[2]}));
@@ -92,14 +76,14 @@ TEST_P(Exercise3Test, OneAttemptDraggedIntoOrder) {
   test::dragOnto(e.Label1(0), e.Label1(1));
   EXPECT_EQ(shown(e), kText);
   sound.played.clear();
-  checkAndTryAgain(e, result, review, {0.1, 0.3, 0.6, 0.9});
-  EXPECT_EQ(result, "Well done! All correct.");
+  score = checkAndTryAgain(e.ComCheck, {0.1, 0.3, 0.6, 0.9});
+  EXPECT_EQ(score.line, "Well done! All correct.");
   EXPECT_EQ(G.BestScore[2], 4);
   EXPECT_EQ(G.Attempts[2], 2);
   if (GetParam()) {
     EXPECT_EQ(e.happyAnimation(), "TobbinHappy2.gif");
   } else {
-    EXPECT_TRUE(sound.played.contains(G.SoundPath + "success1.wav"));
+    EXPECT_TRUE(played("success1.wav"));
   }
   // After full marks " Try again" deals the lines anew.
   EXPECT_EQ(G.LineSlot[1], 0);

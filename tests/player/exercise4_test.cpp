@@ -5,12 +5,11 @@
 
 #include "anigif/ucanigif.h"
 #include "drag_support.h"
-#include "player_fixture.h"
 
 namespace lx::player {
 namespace {
 
-class Exercise4Test : public test::PlayerTest {
+class Exercise4Test : public test::DragScreenTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
@@ -30,13 +29,6 @@ class Exercise4Test : public test::PlayerTest {
     QStringList s;
     for (int k : e.board().answerRow()) s << e.Words(k)->text();
     return s;
-  }
-  std::shared_ptr<bool> tryAgainOnScore(QString& result) {
-    return onScoreDialog([&](ScoreDialog& d) {
-      result = d.Label1->text();
-      d.Option1->setChecked(true);
-      QTest::mouseClick(d.Command1, Qt::LeftButton);
-    });
   }
   QString lastSound() const { return sound.played.back().section('/', -1); }
 };
@@ -92,13 +84,9 @@ TEST_F(Exercise4Test, ImmediateModeOneAttempt) {
 
   test::dragOnto(e.Words(1), e.Words(0), QPoint(2, 2));  // "are" just after "Where"
   EXPECT_EQ(row(e), (QStringList{"Where", "are", "you", "?"}));
-  QString result;
-  auto seen = tryAgainOnScore(result);
-  QTest::mouseClick(e.ComCheck, Qt::LeftButton);
-  ASSERT_TRUE(test::waitUntil([&] { return *seen; }));
   // Right now, but wrong at its first check: it never scores.
-  EXPECT_EQ(result, "You got 1 correct out of 2");
-  EXPECT_TRUE(sound.played.contains(G.SoundPath + "correct1.wav"));
+  EXPECT_EQ(checkAndTryAgain(e.ComCheck).line, "You got 1 correct out of 2");
+  EXPECT_TRUE(played("correct1.wav"));
   EXPECT_EQ(G.ItemCorrect[2], 0);
   // " Try again" in the immediate mode: a new start, scrambled again.
   EXPECT_EQ(e.QuestionNumber->text(), "1 of 2");
@@ -119,20 +107,13 @@ TEST_F(Exercise4Test, EndModeMarksAllQuestionsTogether) {
   intoRow(e, 2, 3000);
   intoRow(e, 1, 6000);
   EXPECT_TRUE(e.ComCheck->isEnabled());
-  QString result;
-  auto seen = tryAgainOnScore(result);
-  QTest::mouseClick(e.ComCheck, Qt::LeftButton);
-  ASSERT_TRUE(test::waitUntil([&] { return *seen; }));
-  EXPECT_EQ(result, "You got 1 correct out of 2");
-  EXPECT_TRUE(sound.played.contains(G.SoundPath + "uhu.wav"));
+  EXPECT_EQ(checkAndTryAgain(e.ComCheck).line, "You got 1 correct out of 2");
+  EXPECT_TRUE(played("uhu.wav"));
   // The answers stay to be corrected.
   EXPECT_EQ(row(e), (QStringList{"Where", "you", "are", "?"}));
   test::dragOnto(e.Words(1), e.Words(0), QPoint(2, 2));
-  seen = tryAgainOnScore(result);
-  QTest::mouseClick(e.ComCheck, Qt::LeftButton);
-  ASSERT_TRUE(test::waitUntil([&] { return *seen; }));
-  EXPECT_EQ(result, "Well done! All correct.");
-  EXPECT_TRUE(sound.played.contains(G.SoundPath + "success1.wav"));
+  EXPECT_EQ(checkAndTryAgain(e.ComCheck).line, "Well done! All correct.");
+  EXPECT_TRUE(played("success1.wav"));
   EXPECT_EQ(G.BestScore[2], 2);
 }
 
@@ -150,11 +131,7 @@ TEST_F(Exercise4Test, AMarkInsideTheSentenceCanBeBuilt) {
         break;
       }
   ASSERT_EQ(row(e), (QStringList{"Wait", ".", "Stop", "."}));
-  QString result;
-  auto seen = tryAgainOnScore(result);
-  QTest::mouseClick(e.ComCheck, Qt::LeftButton);
-  ASSERT_TRUE(test::waitUntil([&] { return *seen; }));
-  EXPECT_EQ(result, "Well done! All correct.");
+  EXPECT_EQ(checkAndTryAgain(e.ComCheck).line, "Well done! All correct.");
 }
 
 }  // namespace

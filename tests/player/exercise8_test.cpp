@@ -4,12 +4,11 @@
 
 #include "anigif/ucanigif.h"
 #include "drag_support.h"
-#include "player_fixture.h"
 
 namespace lx::player {
 namespace {
 
-class Exercise8Test : public test::PlayerTest, public ::testing::WithParamInterface<bool> {
+class Exercise8Test : public test::DragScreenTest, public ::testing::WithParamInterface<bool> {
  protected:
   void pairs(int type, const QList<std::pair<QString, QString>>& ps) {
     G.ExerciseType = static_cast<i16>(type);
@@ -32,16 +31,6 @@ class Exercise8Test : public test::PlayerTest, public ::testing::WithParamInterf
   // The column's left as the screen shows it, on whole pixels.
   static int column(Exercise8& e) { return tk::twips(tk::px(e.SecondColumnLeft)); }
   static int row(Exercise8& e, int k) { return tk::top(e.Label2(k)) / e.board().rowHeight(); }
-  void check(Exercise8& e, QString& result, bool& review) {
-    auto seen = onScoreDialog([&](ScoreDialog& d) {
-      result = d.Label1->text();
-      review = d.Option2->isEnabled();
-      d.Option1->setChecked(true);
-      QTest::mouseClick(d.Command1, Qt::LeftButton);
-    });
-    QTest::mouseClick(e.ComCheck, Qt::LeftButton);
-    ASSERT_TRUE(test::waitUntil([&] { return *seen; }));
-  }
 };
 
 TEST_P(Exercise8Test, OneAttemptJoiningTheHalves) {
@@ -74,20 +63,18 @@ TEST_P(Exercise8Test, OneAttemptJoiningTheHalves) {
   EXPECT_EQ(row(e, 0), 1);
   EXPECT_EQ(tk::left(e.Label2(0)), column(e));
 
-  QString result;
-  bool review = false;
-  check(e, result, review);
-  EXPECT_EQ(result, "You got 2 correct out of 3");
-  EXPECT_TRUE(review);
+  Score score = checkAndTryAgain(e.ComCheck);
+  EXPECT_EQ(score.line, "You got 2 correct out of 3");
+  EXPECT_TRUE(score.review);
   EXPECT_EQ(G.ItemCorrect[2], -1);  // "do" right in its row's column
   EXPECT_EQ(G.ItemCorrect[3], 0);
-  EXPECT_TRUE(sound.played.contains(G.SoundPath + (GetParam() ? "wrong2.wav" : "uhu.wav")));
+  EXPECT_TRUE(played(GetParam() ? "wrong2.wav" : "uhu.wav"));
   EXPECT_EQ(tk::left(e.Label2(2)), tk::left(e.Label1(0)) + tk::width(e.Label1(0)));  // kept
 
   test::dragTo(e.Label2(0), e.Picture2, leftOfColumn(e, 2));
-  check(e, result, review);
-  EXPECT_EQ(result, "Well done! All correct.");
-  EXPECT_FALSE(review);
+  score = checkAndTryAgain(e.ComCheck);
+  EXPECT_EQ(score.line, "Well done! All correct.");
+  EXPECT_FALSE(score.review);
   EXPECT_EQ(G.BestScore[2], 3);
   // Full marks: " Try again" deals a new shuffle.
   EXPECT_EQ(tk::left(e.Label2(0)), column(e));
@@ -107,10 +94,7 @@ TEST_F(Exercise8LayoutTest, TwoWordsJoinWithAGapAndEqualHalvesCountOnce) {
   EXPECT_EQ(tk::left(e.Label2(0)), tk::left(e.Label1(0)) + tk::width(e.Label1(0)) + 60);
   // The second "out" dropped into the first row's column too.
   test::dragTo(e.Label2(1), e.Picture2, inColumn(e, 0));
-  QString result;
-  bool review = false;
-  check(e, result, review);
-  EXPECT_EQ(result, "You got 1 correct out of 2");
+  EXPECT_EQ(checkAndTryAgain(e.ComCheck).line, "You got 1 correct out of 2");
 }
 
 TEST_F(Exercise8LayoutTest, OnePairGetsItsOwnRow) {

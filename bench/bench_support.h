@@ -1,0 +1,38 @@
+#pragma once
+// What the benchmarks share: the offscreen platform, the player's windows
+// loaded from the bundled data, and the console table that keeps each
+// benchmark's time so that main can print the ratios after it.
+#include <benchmark/benchmark.h>
+
+#include <QString>
+#include <QtGlobal>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "shell/forms.h"
+#include "shell/settings.h"
+
+// Before the application is made: the offscreen platform unless another is
+// asked for.
+inline void UseOffscreenPlatform() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// The player's windows as the splash loads them, on the bundled data; the
+// platform's notes (raise() offscreen) are kept out of the timings.
+inline void LoadPlayerWindows(const QString& winFolder) {
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+  lx::SetUpPaths(QStringLiteral(LEXAVO_DATA_DIR), winFolder);
+  lx::forms::loadPlayerWindows();
+}
+
+class Recorder : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs)
+      if (r.run_type == Run::RT_Iteration) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> times;
+};
