@@ -67,6 +67,7 @@ void Exercise4::ShowPage() {
   QuestionNumber->setCaption(QString("%1 of %2").arg(q).arg(G.QuestionCount));
   checks.WrongTries = 0;
   if (G.CheckImmediately) ComCheck->setEnabled(board_.count() > 0 && board_.complete());
+  FocusPage();
 }
 
 // Every page shows the instruction of question 1, above the frame.
@@ -171,14 +172,12 @@ void Exercise4::ComNext_Click() {
   LeaveQuestion();
   ++CurrentQuestion;
   ShowPage();
-  Background->setFocus();
 }
 
 void Exercise4::ComBack_Click() {
   LeaveQuestion();
   --CurrentQuestion;
   ShowPage();
-  Background->setFocus();
 }
 
 Mark Exercise4::MarkQuestion(int q) const {
