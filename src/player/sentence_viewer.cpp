@@ -45,6 +45,8 @@ ViewerFrame::ViewerFrame(bool review, std::unique_ptr<RowLayout> rows)
 
   Background = new tk::PictureBox(this);
   Background->setBackColor(kGrey);
+  // The page picture is the exercise screens' own, a little narrower.
+  Background->setStretch(true);
   Background->setPicture(tk::LoadPicture(G.ImagesPath + "PictureBackground.bmp"));
   tk::place(Background, 1400, 1170, constants_.backgroundWidth, 8220);
 
