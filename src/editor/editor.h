@@ -195,6 +195,25 @@ class Editor : public tk::Form {
   void ComPrevious_Click();
   void ComNext_Click();
   void ComLast_Click();
+  void ComNew_Click();
+  void ComDelete_Click();
+  void mnuMoveQuestion_Click();
+
+  // ---- Set-up, pictures, palette and printing.
+  void mnuOptions_Click();
+  void ComLoadPicture_Click();
+  void ComPaste_Click();
+  void ComRemovePicture_Click();
+  void Check1_Click();
+  void ComShowForeign_Click();
+  void ComShowSymbols_Click();
+  void ComHideForeign_Click();
+  void ComHideSymbols_Click();
+  void mnuForeign_Click();
+  void mnuSymbols_Click();
+  void Char_Click(int i);
+  void mnuPrintWorksheet_Click();
+  void mnuPrintAnswers_Click();
 
   void KeyPress(int& ascii) override;
   bool QueryUnload() override;
@@ -265,6 +284,11 @@ class Editor : public tk::Form {
   // Shows question `target`; `step` (First, Previous, Next, Last) decides
   // the commands it enables.
   void navigate(int target, int step);
+  // A picture loaded or pasted for the shown question, staged until Save.
+  void takePicture(const QImage& img);
+  // The field a palette character goes to: LastFocusedField when it is a
+  // gap field that is shown, else nullptr.
+  tk::TextBox* paletteTarget() const;
   // Arrow keys between the gap fields.
   void gapArrow(QWidget* from, int& keyCode);
 

@@ -1,8 +1,13 @@
-// The question's picture: shown in its frame stretched or at its own size.
+// The question's picture, shown in its frame stretched or at its own size,
+// loaded from a file or pasted and staged until the exercise is saved; and
+// the palette of foreign letters and symbols for the gap fields.
 #include "editor/editor.h"
 #include "shell/helpers.h"
 #include "shell/shared_state.h"
+#include "toolkit/ansi.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/picture.h"
+#include "toolkit/services.h"
 #include "toolkit/twips.h"
 
 namespace lx {
@@ -66,6 +71,149 @@ void Editor::ShowPicture() {
   ComPaste->setVisible(false);
   ComLoadPicture->setVisible(false);
   ComRemovePicture->setVisible(true);
+}
+
+void Editor::takePicture(const QImage& img) {
+  const int q = CurrentQuestion;
+  FitPicture(img, Check1->isChecked());
+  Pictures.setImage(q, img);
+  G.HasPicture[q] = -1;
+  ComPaste->setVisible(false);
+  ComLoadPicture->setVisible(false);
+  ComRemovePicture->setVisible(true);
+  Check1->setEnabled(true);
+  mnuSave->setEnabled(false);
+  mnuSaveAs->setEnabled(false);
+  QuestionEdited();
+}
+
+void Editor::ComLoadPicture_Click() {
+  tk::FileDialogOptions o;
+  o.title = "Load Picture";
+  o.filterName = "Picture Files (*.bmp;*.jpg;*.gif;*.ico)";
+  o.pattern = "*.bmp;*.jpg;*.gif;*.ico";
+  o.startFolder = G.ExerciseFolder.isEmpty() ? G.AppPath : G.ExerciseFolder;
+  const std::optional<QString> chosen = tk::services().dialogs().openFile(this, o);
+  if (!chosen) return;
+  const QImage img = tk::LoadPicture(*chosen);
+  if (img.isNull()) {
+    PlayWave("Mistake.wav");
+    tk::MsgBox(" Invalid Picture File! ", this);
+    ClearPicture();
+    ComPaste->setVisible(true);
+    ComLoadPicture->setVisible(true);
+    ComRemovePicture->setVisible(false);
+    return;
+  }
+  takePicture(img);
+}
+
+void Editor::ComPaste_Click() {
+  const QImage img = tk::ClipboardPicture();
+  if (img.isNull()) return;
+  takePicture(img);
+}
+
+void Editor::ComRemovePicture_Click() {
+  const int q = CurrentQuestion;
+  ClearPicture();
+  G.StretchPicture[q] = 0;
+  G.HasPicture[q] = 0;
+  // The file beside the exercise stays; it is no longer the question's.
+  Pictures.remove(q);
+  ComPaste->setVisible(true);
+  ComLoadPicture->setVisible(true);
+  ComRemovePicture->setVisible(false);
+  Check1->setEnabled(false);
+  mnuSave->setEnabled(false);
+  mnuSaveAs->setEnabled(false);
+  QuestionEdited();
+}
+
+void Editor::Check1_Click() {
+  const QImage img = Image1->Picture();
+  if (img.isNull()) return;
+  FitPicture(img, Check1->isChecked());  // StretchPicture follows
+  if (!EditingArmed) return;
+  G.FileChanged = -1;
+  QuestionEdited();
+}
+
+// ---- The palette
+
+void Editor::ComShowForeign_Click() {
+  CharsBox->setVisible(true);
+  mnuForeign->setChecked(true);
+  ComShowForeign->setVisible(false);
+  ComShowSymbols->setVisible(false);
+  mnuSymbols->setEnabled(false);
+}
+
+void Editor::ComShowSymbols_Click() {
+  SymbolsBox->setVisible(true);
+  mnuSymbols->setChecked(true);
+  ComShowForeign->setVisible(false);
+  ComShowSymbols->setVisible(false);
+  mnuForeign->setEnabled(false);
+}
+
+namespace {
+
+// The gap field that `field` names: 0..3 Choice, 4 StartText, 5 EndText.
+tk::TextBox* gapField(const Editor& e, int field) {
+  if (field >= 0 && field <= 3) return e.Choice(field);
+  if (field == 4) return e.StartText;
+  if (field == 5) return e.EndText;
+  return nullptr;
+}
+
+}  // namespace
+
+tk::TextBox* Editor::paletteTarget() const {
+  if (!shown(GapChoices)) return nullptr;
+  tk::TextBox* t = gapField(*this, LastFocusedField);
+  return t && shown(t) ? t : nullptr;
+}
+
+void Editor::ComHideForeign_Click() {
+  CharsBox->setVisible(false);
+  mnuForeign->setChecked(false);
+  ComShowForeign->setVisible(true);
+  ComShowSymbols->setVisible(true);
+  mnuSymbols->setEnabled(true);
+  if (tk::TextBox* t = paletteTarget()) t->setFocus();
+}
+
+void Editor::ComHideSymbols_Click() {
+  SymbolsBox->setVisible(false);
+  mnuSymbols->setChecked(false);
+  ComShowForeign->setVisible(true);
+  ComShowSymbols->setVisible(true);
+  mnuForeign->setEnabled(true);
+  if (tk::TextBox* t = paletteTarget()) t->setFocus();
+}
+
+void Editor::mnuForeign_Click() {
+  if (shown(CharsBox))
+    ComHideForeign_Click();
+  else
+    ComShowForeign_Click();
+}
+
+void Editor::mnuSymbols_Click() {
+  if (shown(SymbolsBox))
+    ComHideSymbols_Click();
+  else
+    ComShowSymbols_Click();
+}
+
+void Editor::Char_Click(int i) {
+  if (i >= 57 && i <= 62) return;  // the blank buttons under Hide
+  tk::TextBox* t = paletteTarget();
+  if (!t) return;
+  const int code = Char(i)->property("Tag").toString().toInt();
+  t->setFocus();
+  t->setSelText(QString(tk::ansiChar(code)));
 }
 
 }  // namespace lx

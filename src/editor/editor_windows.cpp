@@ -1,6 +1,8 @@
 #include "editor/editor_windows.h"
 
 #include "editor/editor.h"
+#include "editor/instruction_form.h"
+#include "editor/question_boxes.h"
 #include "editor/save_box.h"
 #include "editor/setup_dialog.h"
 #include "shell/forms.h"
@@ -23,5 +25,8 @@ Editor& editorWindow() { return load(forms::editorWindows().editor); }
 bool editorLoaded() { return forms::editorWindows().editor != nullptr; }
 SaveBox& saveBox() { return load(forms::editorWindows().saveBox); }
 SetupDialog& setupDialog(int n) { return load(forms::editorWindows().setup.at(n), n); }
+NewQuestionBox& newQuestionBox() { return load(forms::editorWindows().newQuestionBox); }
+MoveQuestionBox& moveQuestionBox() { return load(forms::editorWindows().moveQuestionBox); }
+InstructionForm& instructionForm() { return load(forms::editorWindows().instructionForm); }
 
 }  // namespace lx::editor

@@ -7,6 +7,9 @@ namespace lx {
 class Editor;
 class SaveBox;
 class SetupDialog;
+class NewQuestionBox;
+class MoveQuestionBox;
+class InstructionForm;
 }  // namespace lx
 
 namespace lx::editor {
@@ -17,6 +20,9 @@ struct EditorWindows {
   std::unique_ptr<Editor> editor;
   std::unique_ptr<SaveBox> saveBox;
   std::array<std::unique_ptr<SetupDialog>, 5> setup;  // 1..4
+  std::unique_ptr<NewQuestionBox> newQuestionBox;
+  std::unique_ptr<MoveQuestionBox> moveQuestionBox;
+  std::unique_ptr<InstructionForm> instructionForm;
 };
 
 Editor& editorWindow();
@@ -24,5 +30,8 @@ bool editorLoaded();
 SaveBox& saveBox();
 // Setup1..Setup4.
 SetupDialog& setupDialog(int n);
+NewQuestionBox& newQuestionBox();
+MoveQuestionBox& moveQuestionBox();
+InstructionForm& instructionForm();
 
 }  // namespace lx::editor

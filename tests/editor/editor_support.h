@@ -36,6 +36,12 @@ class EditorTest : public AppTest {
   }
 
   static Editor& ed() { return editor::editorWindow(); }
+  // The editor has the keys again after a dialog, as the window manager
+  // would see to.
+  static void settle() {
+    ed().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ed()));
+  }
 
   // The next modal window that comes up gets `act`, in order.
   void whenModal(std::function<void(QWidget*)> act) { modalActs.push_back(std::move(act)); }
