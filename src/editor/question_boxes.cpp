@@ -21,15 +21,17 @@ void makeBox(Box* b, int width, int height, const char* title, int titleLeft) {
   b->Label1->setFontSpec("Verdana", 9.75);
   b->Label1->setTransparent(true);
   tk::place(b->Label1, titleLeft, 120, width - titleLeft - 120, 315);
-  auto option = [b](const char* caption, int top) {
+  // The third option leaves room for what stands to its right.
+  auto option = [b, width](const char* caption, int top, int right) {
     auto* o = new tk::OptionButton(b, caption);
     o->setFontSpec("Verdana", 9.75);
-    tk::place(o, 600, top, 2055, 315);
+    tk::place(o, 600, top, right - 600, 315);
     return o;
   };
-  b->Option1 = option(std::is_same_v<Box, NewQuestionBox> ? "before current question" : "beginning of file", 480);
-  b->Option2 = option(std::is_same_v<Box, NewQuestionBox> ? "after current question" : "end of file", 840);
-  b->Option3 = option(std::is_same_v<Box, NewQuestionBox> ? "at end of file" : "question number", 1200);
+  constexpr bool insert = std::is_same_v<Box, NewQuestionBox>;
+  b->Option1 = option(insert ? "before current question" : "beginning of file", 480, width - 120);
+  b->Option2 = option(insert ? "after current question" : "end of file", 840, width - 120);
+  b->Option3 = option(insert ? "at end of file" : "question number", 1200, insert ? 2640 : 2700);
   b->Command1 = new tk::CommandButton(b, "OK");
   b->Command2 = new tk::CommandButton(b, "Cancel");
   for (tk::CommandButton* c : {b->Command1, b->Command2}) c->setFontSpec("Verdana", 9.75, false);
