@@ -289,6 +289,7 @@ class Editor : public tk::Form {
   // The field a palette character goes to: LastFocusedField when it is a
   // gap field that is shown, else nullptr.
   tk::TextBox* paletteTarget() const;
+  void showPalette(bool foreign, bool open);
   // Arrow keys between the gap fields.
   void gapArrow(QWidget* from, int& keyCode);
 

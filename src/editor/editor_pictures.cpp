@@ -141,22 +141,6 @@ void Editor::Check1_Click() {
 
 // ---- The palette
 
-void Editor::ComShowForeign_Click() {
-  CharsBox->setVisible(true);
-  mnuForeign->setChecked(true);
-  ComShowForeign->setVisible(false);
-  ComShowSymbols->setVisible(false);
-  mnuSymbols->setEnabled(false);
-}
-
-void Editor::ComShowSymbols_Click() {
-  SymbolsBox->setVisible(true);
-  mnuSymbols->setChecked(true);
-  ComShowForeign->setVisible(false);
-  ComShowSymbols->setVisible(false);
-  mnuForeign->setEnabled(false);
-}
-
 namespace {
 
 // The gap field that `field` names: 0..3 Choice, 4 StartText, 5 EndText.
@@ -175,37 +159,25 @@ tk::TextBox* Editor::paletteTarget() const {
   return t && shown(t) ? t : nullptr;
 }
 
-void Editor::ComHideForeign_Click() {
-  CharsBox->setVisible(false);
-  mnuForeign->setChecked(false);
-  ComShowForeign->setVisible(true);
-  ComShowSymbols->setVisible(true);
-  mnuSymbols->setEnabled(true);
+// One palette opens or closes; while it is open the other one's item is
+// off, and closing it gives the gap field its focus back.
+void Editor::showPalette(bool foreign, bool open) {
+  (foreign ? CharsBox : SymbolsBox)->setVisible(open);
+  (foreign ? mnuForeign : mnuSymbols)->setChecked(open);
+  ComShowForeign->setVisible(!open);
+  ComShowSymbols->setVisible(!open);
+  (foreign ? mnuSymbols : mnuForeign)->setEnabled(!open);
+  if (open) return;
   if (tk::TextBox* t = paletteTarget()) t->setFocus();
 }
 
-void Editor::ComHideSymbols_Click() {
-  SymbolsBox->setVisible(false);
-  mnuSymbols->setChecked(false);
-  ComShowForeign->setVisible(true);
-  ComShowSymbols->setVisible(true);
-  mnuForeign->setEnabled(true);
-  if (tk::TextBox* t = paletteTarget()) t->setFocus();
-}
+void Editor::ComShowForeign_Click() { showPalette(true, true); }
+void Editor::ComShowSymbols_Click() { showPalette(false, true); }
+void Editor::ComHideForeign_Click() { showPalette(true, false); }
+void Editor::ComHideSymbols_Click() { showPalette(false, false); }
 
-void Editor::mnuForeign_Click() {
-  if (shown(CharsBox))
-    ComHideForeign_Click();
-  else
-    ComShowForeign_Click();
-}
-
-void Editor::mnuSymbols_Click() {
-  if (shown(SymbolsBox))
-    ComHideSymbols_Click();
-  else
-    ComShowSymbols_Click();
-}
+void Editor::mnuForeign_Click() { showPalette(true, !shown(CharsBox)); }
+void Editor::mnuSymbols_Click() { showPalette(false, !shown(SymbolsBox)); }
 
 void Editor::Char_Click(int i) {
   if (i >= 57 && i <= 62) return;  // the blank buttons under Hide
