@@ -41,6 +41,11 @@ void SetTopicOrder() {
   for (const menu::Topic& t : menu::Topics()) G.TopicOrder[pos++] = static_cast<i16>(t.number);
 }
 
+QString MenuTopicCaption(int t) {
+  const tk::Label* l = forms::menu().TopicLabel(t);
+  return l ? l->Caption() : QString();
+}
+
 Menu::Menu()
     : Timer1(this, 500),
       Timer2(this, 20),

@@ -99,4 +99,8 @@ class Menu : public tk::Form {
 // Fills G.TopicOrder with the topic numbers in menu order.
 void SetTopicOrder();
 
+// The caption of the menu's topic label t ("" for a number without one):
+// how the printouts and listings name a topic.
+QString MenuTopicCaption(int t);
+
 }  // namespace lx

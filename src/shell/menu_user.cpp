@@ -7,9 +7,11 @@
 #include "shell/helpers.h"
 #include "shell/menu.h"
 #include "shell/new_user_form.h"
+#include "shell/session.h"
 #include "shell/shared_state.h"
 #include "shell/user_box.h"
 #include "shell/user_file.h"
+#include "shell/user_info.h"
 #include "shell/work_record.h"
 #include "toolkit/program.h"
 #include "toolkit/random_source.h"
@@ -54,15 +56,20 @@ void Menu::Command3_Click() {
   box.Timer1.setEnabled(true);
   box.ShowModal();
   if (G.Cancelled == -1) return;
-  // "User information" opens the user-information screen, which comes with
-  // that screen.
-  if (box.Option2->isChecked()) logOut();
+  if (box.Option1->isChecked()) {
+    UserInfo& info = forms::userInfo();
+    info.takeStateFrom(*this);
+    info.Timer1.setEnabled(true);
+    info.ShowModeless();
+    Hide();
+  } else if (box.Option2->isChecked()) {
+    logOut();
+  }
 }
 
 void Menu::logOut() {
   if (!ReportPrompt(G.TextSize - 1)) return;
-  G.UserName = "";
-  G.UserPassword = "";
+  LogOutUser();
   if (G.CheckImmediately == -1) sayGoodbye(TimerHideTobbin);
 }
 

@@ -30,6 +30,11 @@ void StartSession() {
   G.ReportPrinted = 0;
 }
 
+void LogOutUser() {
+  G.UserName = "";
+  G.UserPassword = "";
+}
+
 void ClearStoredRecords() {
   G.Attempted.fill(0);
   G.RecordBest.fill(0);

@@ -21,4 +21,8 @@ void StartSession();
 // Every stored record (0..220) cleared, the wrong questions too.
 void ClearStoredRecords();
 
+// Nobody logged in any more: the name and the password go. The session's
+// values and the report flags stay until the next login.
+void LogOutUser();
+
 }  // namespace lx

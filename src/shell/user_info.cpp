@@ -6,6 +6,8 @@
 #include "shell/forms.h"
 #include "shell/helpers.h"
 #include "shell/menu.h"
+#include "shell/passwords.h"
+#include "shell/session.h"
 #include "shell/shared_state.h"
 #include "shell/user_file.h"
 #include "shell/user_listings.h"
@@ -34,13 +36,6 @@ void onEnter(int& ascii, const tk::TextBox* box, const std::function<void()>& ne
     tk::Beep();
   else
     next();
-}
-
-TopicCaptions menuCaptions() {
-  return [](int t) {
-    const tk::Label* l = forms::menu().TopicLabel(t);
-    return l ? l->Caption() : QString();
-  };
 }
 
 }  // namespace
@@ -217,7 +212,7 @@ void UserInfo::showListing(int mode) {
   tk::place(text, 150, 0, l.textWidth, l.frameHeight);
 
   // Built afresh every time, from page 1.
-  Pages = ListingPages(ListingLines(mode, G, menuCaptions()), LinesPerPage(G.TextSize));
+  Pages = ListingPages(ListingLines(mode, G, MenuTopicCaption), LinesPerPage(G.TextSize));
   showPage(1);
   TextFrame->setVisible(true);
   TextFrame->raise();
@@ -253,7 +248,7 @@ void UserInfo::Label5_Click() {
   tk::setHeight(text, 15);
   text->setCaption("");
 
-  const SuggestionText s = SuggestionsOnScreen(Suggest(G), G, menuCaptions());
+  const SuggestionText s = SuggestionsOnScreen(Suggest(G), G, MenuTopicCaption);
   const SuggestionLayout l = SuggestionLayoutFor(G.TextSize, s.lines);
   const int frameWidth = l.textWidth + 300;
   tk::place(TextFrame, (11280 - frameWidth) / 2, l.frameTop, frameWidth, l.frameHeight);
@@ -278,13 +273,13 @@ void UserInfo::VScroll1_Change(int value) { tk::setTop(TextLabel(0), -value); }
 
 void UserInfo::ComPrint_Click() {
   setHourglass(true);
-  PrintListing(ListMode, menuCaptions());
+  PrintListing(ListMode, MenuTopicCaption);
   setHourglass(false);
 }
 
 void UserInfo::ComPrint2_Click() {
   setHourglass(true);
-  PrintSuggestions(menuCaptions());
+  PrintSuggestions(MenuTopicCaption);
   setHourglass(false);
 }
 
@@ -319,7 +314,14 @@ void UserInfo::Command1_Click() {
     tk::MsgBox("Passwords don't match", this);
     return;
   }
-  G.UserPassword = Text2->Text();
+  const QString stored = HashPassword(Text2->Text());
+  if (stored.isEmpty()) {
+    // Without its hash the new password could never open the file again.
+    PlayWave("Mistake.wav");
+    tk::MsgBox("The password could not be changed", this);
+    return;
+  }
+  G.UserPassword = stored;
   if (G.UserName == "Teacher") G.TeacherPassword = G.UserPassword;
   SaveUserFile();
   closePasswordBox();
@@ -358,8 +360,7 @@ void UserInfo::ComStop_Click() {
 
 void UserInfo::Label6_Click() {
   if (!ReportPrompt(G.TextSize)) return;
-  G.UserName = "";
-  G.UserPassword = "";
+  LogOutUser();
   closePasswordBox();
   if (!G.CheckImmediately) {
     forms::menu().ShowModeless();

@@ -12,13 +12,8 @@ namespace lx {
 
 void PrintWorkRecord() {
   tk::Form::setScreenHourglass(true);
-  Menu& menu = forms::menu();
-  const TopicCaption caption = [&menu](int e) {
-    const tk::Label* l = menu.TopicLabel(e);
-    return l ? l->Caption() : QString();
-  };
   tk::Printer& p = tk::printer();
-  WriteWorkRecord(p, G, caption, tk::Now().date());
+  WriteWorkRecord(p, G, MenuTopicCaption, tk::Now().date());
   const bool delivered = p.EndDoc();
   tk::Form::setScreenHourglass(false);
   // Only a record that reached the printer or a file counts as printed, so

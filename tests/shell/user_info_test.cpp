@@ -6,8 +6,13 @@
 #include "anigif/ucanigif.h"
 #include "shell/forms.h"
 #include "shell/menu.h"
+#include "shell/message_form.h"
+#include "shell/passwords.h"
 #include "shell/shared_state.h"
+#include "shell/user_box.h"
+#include "shell/user_file.h"
 #include "shell/user_listings.h"
+#include "modal_script.h"
 #include "test_support.h"
 #include "toolkit/twips.h"
 #include "user_records.h"
@@ -252,8 +257,32 @@ TEST_F(UserInfoTest, PasswordBoxTakesRealKeys) {
   EXPECT_EQ(u.Text3->Text(), "");
   EXPECT_FALSE(u.Command1->isEnabled());
   EXPECT_EQ(dialogs.messages.size(), 1);
-  EXPECT_FALSE(G.UserPassword.isEmpty());
   EXPECT_TRUE(G.TeacherPassword.isEmpty());  // only the teacher's own change sets it
+
+  // Kept and stored as a hash, never as typed; the next login takes it.
+  EXPECT_TRUE(IsPasswordHash(G.UserPassword));
+  EXPECT_TRUE(PasswordMatches(G.UserPassword, "sun rise"));
+  const QByteArray file = readFile(G.UsersPath + "Tom.txt");
+  ASSERT_FALSE(file.isEmpty());
+  EXPECT_FALSE(file.contains("sun rise"));
+  G.FileName = G.UsersPath + "Tom.txt";
+  LoadUser("sun rise");
+  EXPECT_EQ(G.Cancelled, 0);
+  LoadUser("sun set");
+  EXPECT_EQ(G.Cancelled, -1);
+}
+
+TEST_F(UserInfoTest, TheTeachersNewPasswordIsTheTeacherPasswordAtOnce) {
+  G.UserName = "Teacher";
+  UserInfo& u = open();
+  click(u.Label1);
+  QTest::keyClicks(u.Text2, "chalk");
+  QTest::keyClicks(u.Text3, "chalk");
+  click(u.Command1);
+  EXPECT_TRUE(PasswordMatches(G.TeacherPassword, "chalk"));
+  EXPECT_EQ(G.TeacherPassword, G.UserPassword);
+  ReadTeacherPassword();
+  EXPECT_TRUE(PasswordMatches(G.TeacherPassword, "chalk"));
 }
 
 TEST_F(UserInfoTest, CancelOrCloseEmptiesThePasswordBox) {
@@ -320,6 +349,77 @@ TEST_F(UserInfoTest, ClosingEndsTheProgramAfterTheGoodbye) {
   u.close();
   EXPECT_EQ(endCalls, 2);
   EXPECT_TRUE(sound.played.isEmpty());
+}
+
+TEST_F(UserInfoTest, TheMenusUserButtonOpensTheScreenWithTheHandOver) {
+  AttemptTopics(2, 1, 10);
+  Menu& m = forms::menu();
+  m.ShowModeless();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+  m.setState(tk::WindowState::Maximized);
+  UserBox& box = forms::userBox();
+  test::ModalScript script;
+  script.then(box, [&] {
+    QTest::mouseClick(box.Option1, Qt::LeftButton, {}, QPoint(8, box.Option1->height() / 2));
+    QTest::mouseClick(box.Command1, Qt::LeftButton);
+  });
+  click(m.Command3);
+  EXPECT_TRUE(script.done());
+  UserInfo& u = forms::userInfo();
+  EXPECT_TRUE(u.isVisible());
+  EXPECT_FALSE(m.isVisible());
+  EXPECT_EQ(u.State(), tk::WindowState::Maximized);
+  ASSERT_TRUE(test::waitUntil([&] { return !u.Timer1.Enabled(); }));
+  click(u.Label2);
+  EXPECT_EQ(shownText(u), "Parts of speech 1 - Best Score: 1 out of 10\nParts of speech 2 - Best Score: 1 out of 10");
+  click(u.ComStop);
+  click(u.ComStop);
+  EXPECT_TRUE(m.isVisible());
+  EXPECT_EQ(m.State(), tk::WindowState::Maximized);
+}
+
+// Leaving with unprinted work asks first: Cancel stays, No leaves without
+// printing, Yes prints the work record and leaves.
+TEST_F(UserInfoTest, LogOutAndClosingOfferTheReportFirst) {
+  G.CheckImmediately = 0;
+  MessageForm& prompt = forms::messageForm();
+  const struct {
+    const char* answer;
+    bool leaves;
+    std::size_t printed;
+  } cases[] = {{"Cancel", false, 0}, {"No", true, 0}, {"Yes", true, 1}};
+  for (bool logOut : {true, false}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(logOut ? "log out, " : "close, ") + c.answer);
+      G.UserName = "Tom";
+      G.HasWorkToReport = -1;
+      G.ReportPrinted = 0;
+      G.Attempts[0] = 1;
+      printed.documents.clear();
+      endCalls = 0;
+      UserInfo& u = open();
+      test::ModalScript script;
+      script.then(prompt, [&] {
+        EXPECT_EQ(prompt.Label1->Caption(), "Do you want to print a report?");
+        EXPECT_EQ(prompt.Label1->font().pointSizeF(), G.TextSize);
+        QTest::mouseClick(c.answer[0] == 'Y' ? prompt.ComYes : c.answer[0] == 'N' ? prompt.ComNo : prompt.ComCancel,
+                          Qt::LeftButton);
+      });
+      if (logOut)
+        click(u.Label6);
+      else
+        u.close();
+      EXPECT_TRUE(script.done());
+      EXPECT_EQ(printed.documents.size(), c.printed);
+      if (logOut) {
+        EXPECT_EQ(G.UserName, c.leaves ? "" : "Tom");
+        EXPECT_EQ(u.isVisible(), !c.leaves);
+      } else {
+        EXPECT_EQ(endCalls, c.leaves ? 1 : 0);
+      }
+      u.Hide();
+    }
+  }
 }
 
 }  // namespace
