@@ -26,6 +26,8 @@ constexpr int kGoodbyeMs[4] = {1200, 1600, 3000, 1600};
 constexpr quint32 kButtonColour = 0x00C0C000;
 constexpr quint32 kBoxColour = 0x00E0E0E0;
 constexpr int kButtonTop = 7560;
+constexpr int kPasswordBoxTop = 1320;
+constexpr int kPasswordBoxWidth = 5400;
 
 // Enter in a password box is swallowed: a beep while the box is empty,
 // else the next step.
@@ -118,7 +120,7 @@ UserInfo::UserInfo() : TimerEnd(this, 2000), TimerReturn(this, 0) {
   }
 
   PassWordBox = new tk::PictureBox(Background);
-  tk::place(PassWordBox, 2910, 1440, 5400, 3540);
+  tk::place(PassWordBox, 2910, kPasswordBoxTop, kPasswordBoxWidth, 4320);
   PassWordBox->setBackColor(kBoxColour);
   PassWordBox->setBorder(true);
   PassWordBox->setVisible(false);
@@ -126,7 +128,7 @@ UserInfo::UserInfo() : TimerEnd(this, 2000), TimerReturn(this, 0) {
   Label4 = new tk::Label(PassWordBox, "Re-enter password:");
   Text2 = new tk::TextBox(PassWordBox);
   Text3 = new tk::TextBox(PassWordBox);
-  int rowTop = 180;
+  int rowTop = 240;
   for (auto [label, box] : {std::pair{Label3, Text2}, std::pair{Label4, Text3}}) {
     label->setFontSpec("Arial", G.TextSize, true);
     label->setTransparent(true);
@@ -135,9 +137,9 @@ UserInfo::UserInfo() : TimerEnd(this, 2000), TimerReturn(this, 0) {
     tk::setTop(label, rowTop);
     box->setFontSpec("Comic Sans MS", 14);
     box->setPasswordBox(true);
-    tk::place(box, 240, rowTop + 420, 4920, 495);
+    tk::place(box, 240, rowTop + 480, kPasswordBoxWidth - 480, 495);
     connect(box, &tk::TextBox::Change, this, &UserInfo::PasswordText_Change);
-    rowTop += 1080;
+    rowTop += 1320;
   }
   Text2->onKeyPress = [this](int& ascii) { Text2_KeyPress(ascii); };
   Text3->onKeyPress = [this](int& ascii) { Text3_KeyPress(ascii); };
@@ -146,7 +148,7 @@ UserInfo::UserInfo() : TimerEnd(this, 2000), TimerReturn(this, 0) {
   for (auto [c, left] : {std::pair{Command1, 240}, std::pair{Command2, 3465}}) {
     c->setFontSpec("Arial", G.TextSize - 1, true);
     c->setGraphical(0x00C0C0C0);
-    tk::place(c, left, 2640, 1695, 615);
+    tk::place(c, left, 3420, 1695, 615);
   }
   Command1->setEnabled(false);
   connect(Command1, &QPushButton::clicked, this, &UserInfo::Command1_Click);
@@ -292,7 +294,19 @@ void UserInfo::KeyPress(int& ascii) {
     ComPrint2_Click();
 }
 
+void UserInfo::placePasswordBox() {
+  // Over the links, however wide the text size makes them.
+  int widest = 0;
+  for (const tk::Label* l : links()) widest = std::max(widest, tk::width(l));
+  const int width = std::max(kPasswordBoxWidth, widest + 720);
+  tk::place(PassWordBox, tk::left(Label2) + widest / 2 - width / 2, kPasswordBoxTop, width, tk::height(PassWordBox));
+  tk::setWidth(Text2, width - 480);
+  tk::setWidth(Text3, width - 480);
+  tk::setLeft(Command2, width - 240 - tk::width(Command2));
+}
+
 void UserInfo::Label1_Click() {
+  placePasswordBox();
   PassWordBox->setVisible(true);
   PassWordBox->raise();
   Text2->setFocus();

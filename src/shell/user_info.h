@@ -83,6 +83,7 @@ class UserInfo : public DeferredForm {
  private:
   void showListing(int mode);
   void showPage(int n);
+  void placePasswordBox();
   void closePasswordBox();
   // The goodbye animation and sound; `after` fires when it is over.
   void sayGoodbye(tk::Timer& after);

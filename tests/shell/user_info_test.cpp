@@ -285,6 +285,19 @@ TEST_F(UserInfoTest, TheTeachersNewPasswordIsTheTeacherPasswordAtOnce) {
   EXPECT_TRUE(PasswordMatches(G.TeacherPassword, "chalk"));
 }
 
+TEST_F(UserInfoTest, ThePasswordBoxCoversTheLinksAtEveryTextSize) {
+  for (int size : {12, 14, 16, 17}) {
+    G.TextSize = static_cast<i16>(size);
+    UserInfo& u = open();
+    click(u.Label1);
+    for (const tk::Label* l : {u.Label2, u.Label8, u.Label7, u.Label5, u.Label1, u.Label6})
+      EXPECT_TRUE(u.PassWordBox->geometry().contains(l->geometry())) << size << " " << l->text().toStdString();
+    EXPECT_TRUE(u.Background->rect().contains(u.PassWordBox->geometry())) << size;
+    click(u.Command2);
+    u.Hide();
+  }
+}
+
 TEST_F(UserInfoTest, CancelOrCloseEmptiesThePasswordBox) {
   UserInfo& u = open();
   for (tk::CommandButton* leave : {u.Command2, u.ComStop}) {
