@@ -40,24 +40,12 @@ void GetName::Timer1_Timer() {
 }
 
 void GetName::Text1_KeyPress(int& ascii) {
-  if (ascii == 13) {
-    ascii = 0;
-    if (Text1->Text().isEmpty())
-      tk::Beep();
-    else
-      Text2->setFocus();
-    return;
-  }
+  tk::EnterMovesOn(*Text1, ascii, [this] { Text2->setFocus(); });
   ascii = CapitalisedKey(Text1->Text(), ascii);
 }
 
 void GetName::Text2_KeyPress(int& ascii) {
-  if (ascii != 13) return;
-  ascii = 0;
-  if (Text2->Text().isEmpty())
-    tk::Beep();
-  else
-    Command1_Click();
+  tk::EnterMovesOn(*Text2, ascii, [this] { Command1_Click(); });
 }
 
 void GetName::Text_Change() { Command1->setEnabled(!Text1->Text().isEmpty() && !Text2->Text().isEmpty()); }

@@ -45,29 +45,17 @@ void NewUserForm::Timer1_Timer() {
     Text2->setFocus();
 }
 
-namespace {
-// Enter moves on from a box that holds something, and beeps in an empty one.
-void enterMovesTo(tk::TextBox* box, int& ascii, const std::function<void()>& next) {
-  if (ascii != 13) return;
-  ascii = 0;
-  if (box->Text().isEmpty())
-    tk::Beep();
-  else
-    next();
-}
-}  // namespace
-
 void NewUserForm::Text1_KeyPress(int& ascii) {
-  enterMovesTo(Text1, ascii, [this] { Text2->setFocus(); });
+  tk::EnterMovesOn(*Text1, ascii, [this] { Text2->setFocus(); });
   ascii = CapitalisedKey(Text1->Text(), ascii);
 }
 
 void NewUserForm::Text2_KeyPress(int& ascii) {
-  enterMovesTo(Text2, ascii, [this] { Text3->setFocus(); });
+  tk::EnterMovesOn(*Text2, ascii, [this] { Text3->setFocus(); });
 }
 
 void NewUserForm::Text3_KeyPress(int& ascii) {
-  enterMovesTo(Text3, ascii, [this] { Command1_Click(); });
+  tk::EnterMovesOn(*Text3, ascii, [this] { Command1_Click(); });
 }
 
 void NewUserForm::Text_Change() {

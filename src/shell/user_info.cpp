@@ -29,17 +29,6 @@ constexpr int kButtonTop = 7560;
 constexpr int kPasswordBoxTop = 1320;
 constexpr int kPasswordBoxWidth = 5400;
 
-// Enter in a password box is swallowed: a beep while the box is empty,
-// else the next step.
-void onEnter(int& ascii, const tk::TextBox* box, const std::function<void()>& next) {
-  if (ascii != 13) return;
-  ascii = 0;
-  if (box->Text().isEmpty())
-    tk::Beep();
-  else
-    next();
-}
-
 }  // namespace
 
 UserInfo::UserInfo() : TimerEnd(this, 2000), TimerReturn(this, 0) {
@@ -315,11 +304,11 @@ void UserInfo::Label1_Click() {
 void UserInfo::PasswordText_Change() { Command1->setEnabled(!Text2->Text().isEmpty() && !Text3->Text().isEmpty()); }
 
 void UserInfo::Text2_KeyPress(int& ascii) {
-  onEnter(ascii, Text2, [this] { Text3->setFocus(); });
+  tk::EnterMovesOn(*Text2, ascii, [this] { Text3->setFocus(); });
 }
 
 void UserInfo::Text3_KeyPress(int& ascii) {
-  onEnter(ascii, Text3, [this] { Command1_Click(); });
+  tk::EnterMovesOn(*Text3, ascii, [this] { Command1_Click(); });
 }
 
 void UserInfo::Command1_Click() {

@@ -5,6 +5,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include "toolkit/dialogs.h"
 #include "toolkit/form.h"
 #include "toolkit/twips.h"
 
@@ -269,6 +270,15 @@ double FitFontSize(Label& ruler, const QString& text, const QString& face, doubl
     ruler.setFontSize(points);
   }
   return points;
+}
+
+void EnterMovesOn(const TextBox& box, int& ascii, const std::function<void()>& next) {
+  if (ascii != 13) return;
+  ascii = 0;
+  if (box.Text().isEmpty())
+    Beep();
+  else
+    next();
 }
 
 }  // namespace lx::tk

@@ -173,6 +173,11 @@ class Image : public QWidget {
   bool pressed_ = false;
 };
 
+// Enter typed in a box of a form that is filled in box by box: the key is
+// discarded, then a beep while the box is empty, else `next` (the next box,
+// or the form's OK). Other keys are left alone.
+void EnterMovesOn(const TextBox& box, int& ascii, const std::function<void()>& next);
+
 // The measuring rule for texts that must fit a width: the hidden ruler label
 // takes the font and the text, and the size drops one point at a time while
 // the ruler is wider than `maxWidth` (twips). The size never drops below
