@@ -8,6 +8,7 @@
 #include "player/exercise6.h"
 #include "player/exercise7.h"
 #include "player/exercise8.h"
+#include "player/explanation.h"
 #include "player/reading_screen.h"
 #include "player/review_screen.h"
 
@@ -29,6 +30,7 @@ void makePlayerWindows(PlayerWindows& w) {
   w.review[1] = std::make_unique<ShowWrongAnswers1>();
   w.review[2] = std::make_unique<ShowWrongAnswers2>();
   w.review[3] = std::make_unique<ShowWrongAnswers3>();
+  w.explanation = std::make_unique<Explanation>();
 }
 
 }  // namespace lx::player

@@ -1,11 +1,12 @@
 #include "shell/exercise_file.h"
 
-#include <QFile>
 #include <cmath>
+#include <new>
 
 #include "shell/helpers.h"
 #include "toolkit/ansi.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/files.h"
 #include "toolkit/random_source.h"
 
 namespace lx {
@@ -98,6 +99,18 @@ ValueReader::Status ValueReader::text(QString& out) {
 ValueReader::Status ValueReader::number(i16& out) {
   QByteArray v;
   if (!raw(v)) return Status::EndOfFile;
+  return toNumber(v, out);
+}
+
+ValueReader::Status ValueReader::strictNumber(i16& out) {
+  QByteArray v;
+  if (!raw(v)) return Status::EndOfFile;
+  // Digits where the number conversion reads them: after blanks and a sign.
+  qsizetype i = 0;
+  while (i < v.size() && isBlank(v[i])) ++i;
+  if (i < v.size() && (v[i] == '-' || v[i] == '+')) ++i;
+  if (i < v.size() && v[i] == '.') ++i;
+  if (i >= v.size() || v[i] < '0' || v[i] > '9') return Status::NoNumber;
   return toNumber(v, out);
 }
 
@@ -237,7 +250,9 @@ bool ParseExercise(const QByteArray& bytes, Shared& s) {
   }
   ValueReader r(bytes);
   i16 count = 0;
-  if (r.number(count) != ValueReader::Status::Ok) return false;
+  // A file whose first line holds no number (a picture, a note, a text with
+  // a byte-order mark) is no exercise.
+  if (r.strictNumber(count) != ValueReader::Status::Ok) return false;
   if (count < 0 || count > kMaxQuestions) {
     // Never leave a count the tables cannot hold.
     s.QuestionCount = 0;
@@ -258,16 +273,14 @@ bool ParseExercise(const QByteArray& bytes, Shared& s) {
 
 void ReadExerciseFile() {
   G.FileValid = 0;
-  QFile f(G.FileName);
+  // Never a folder, a pipe or a device, and never more than the limit.
+  const tk::FileBytes file = tk::ReadWholeFile(G.FileName, kMaxExerciseBytes);
   bool ok = false;
-  if (f.open(QIODevice::ReadOnly)) {
-    const QByteArray bytes = f.readAll();
-    const bool readOk = f.error() == QFileDevice::NoError;
-    f.close();
-    ok = readOk && ParseExercise(bytes, G);
-  } else {
+  try {
     // The tables are cleared as for any read.
-    ParseExercise(QByteArray(), G);
+    ok = ParseExercise(file.ok() ? file.bytes : QByteArray(), G) && file.ok();
+  } catch (const std::bad_alloc&) {
+    ok = false;
   }
   if (!ok) {
     G.FileValid = 0;

@@ -12,7 +12,7 @@ namespace lx {
 // Reads the values of an exercise file one by one.
 class ValueReader {
  public:
-  enum class Status { Ok, EndOfFile, OutOfRange };
+  enum class Status { Ok, EndOfFile, OutOfRange, NoNumber };
 
   explicit ValueReader(QByteArray bytes) : bytes_(std::move(bytes)) {}
 
@@ -20,6 +20,8 @@ class ValueReader {
   Status text(QString& out);
   // A number in -32768..32767; anything that is not a number reads as 0.
   Status number(i16& out);
+  // The same, but a value without digits is NoNumber.
+  Status strictNumber(i16& out);
 
   bool atEnd() const { return pos_ >= bytes_.size(); }
 
@@ -47,8 +49,12 @@ void ShuffleChoices(Shared& s, int q);
 bool ReadQuestion(ValueReader& r, Shared& s, int q, bool shuffle = true);
 
 // Reads the file named by G.FileName into the shared tables; on failure
-// plays "Mistake.wav" and shows "     Invalid file !       ".
+// plays "Mistake.wav" and shows "     Invalid file !       ". Only a regular
+// file of at most kMaxExerciseBytes is read.
 void ReadExerciseFile();
+
+// Far above any real exercise file (a few kilobytes).
+inline constexpr qint64 kMaxExerciseBytes = 4 << 20;
 
 inline constexpr const char* kInvalidFile = "     Invalid file !       ";
 

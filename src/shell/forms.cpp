@@ -5,6 +5,7 @@
 
 #include "editor/editor_windows.h"
 #include "shell/help_form.h"
+#include "player/choose_task.h"
 #include "shell/get_name.h"
 #include "shell/menu.h"
 #include "shell/new_user_form.h"
@@ -29,6 +30,7 @@ struct Registry {
   std::unique_ptr<GetName> getName;
   std::unique_ptr<NewUserForm> newUserForm;
   std::unique_ptr<UserBox> userBox;
+  std::array<std::unique_ptr<ChooseTaskDialog>, 4> chooseTask;
   player::PlayerWindows player;
   std::unique_ptr<editor::EditorWindows> editor;
 };
@@ -76,6 +78,15 @@ UserInfo& userInfo() { return load(reg().userInfo); }
 GetName& getName() { return load(reg().getName); }
 NewUserForm& newUserForm() { return load(reg().newUserForm); }
 UserBox& userBox() { return load(reg().userBox); }
+ChooseTaskDialog& chooseTask(int textSize) {
+  const int i = std::max(0, SizeVariant(textSize));
+  auto& slot = reg().chooseTask[i];
+  if (!slot) {
+    unloadAtQuit();
+    slot = std::make_unique<ChooseTaskDialog>(i);
+  }
+  return *slot;
+}
 
 void loadPlayerWindows() {
   unloadAtQuit();
@@ -116,6 +127,7 @@ void unloadAll() {
   reg().getName.reset();
   reg().newUserForm.reset();
   reg().userBox.reset();
+  for (auto& d : reg().chooseTask) d.reset();
   reg().messageForm.reset();
   reg().menu.reset();
   reg().startUp.reset();

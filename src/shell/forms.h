@@ -17,6 +17,7 @@ class UserInfo;
 class GetName;
 class NewUserForm;
 class UserBox;
+class ChooseTaskDialog;
 }  // namespace lx
 
 namespace lx::editor {
@@ -39,6 +40,9 @@ UserInfo& userInfo();
 GetName& getName();
 NewUserForm& newUserForm();
 UserBox& userBox();
+// ChooseTask12, 14, 16 and 18 for the text sizes 12, 14, 16 and 17, each
+// loaded on first use.
+ChooseTaskDialog& chooseTask(int textSize);
 
 // The exercise screens, the reading and review screens and the note window,
 // loaded hidden while the splash is up.

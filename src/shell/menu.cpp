@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include "anigif/ucanigif.h"
+#include "editor/editor_entry.h"
 #include "shell/forms.h"
 #include "shell/help_form.h"
 #include "shell/helpers.h"
@@ -86,6 +87,7 @@ Menu::Menu()
   TimerTobbinStop.onTimer = [this] { TimerTobbinStop_Timer(); };
   TimerHideTobbin.onTimer = [this] { TimerHideTobbin_Timer(); };
   TimerEnd.onTimer = [this] { TimerEnd_Timer(); };
+  wireOpening();
   loaded_ = true;
 }
 
@@ -310,7 +312,13 @@ void Menu::Command1_Click() {
 }
 
 // Editor and Help get their work with the windows they open.
-void Menu::Command4_Click() { CloseMenus(); }
+void Menu::Command4_Click() {
+  TimerShowTobbin.setEnabled(false);
+  PlayWave("blank.wav");
+  TobbinBox->setVisible(false);
+  CloseMenus();
+  if (ShowEditor(*this)) Hide();
+}
 
 void Menu::Command2_Click() {
   CloseMenus();

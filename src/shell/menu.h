@@ -33,6 +33,12 @@ class Menu : public tk::Form {
   void ComMaster_Click(int k);
   void Background_Click();
 
+  // Opening a topic or a browsed file, and what the learner chooses to do
+  // with it.
+  void TopicLabel_Click(int n);
+  void ChoicesHeading_Click(int k);
+  void OpenTopic();
+
   void Command1_Click();
   void Command2_Click();
   void Command3_Click();
@@ -91,8 +97,18 @@ class Menu : public tk::Form {
   // The mascot's goodbye; `after` fires when it is over.
   void sayGoodbye(tk::Timer& after);
   void logOut();
+  void Browse();
+  // The note beside the exercise into the note window; true when there is one.
+  bool readNote(const QString& path);
+  // The choose-task and score dialogs' options for the exercise just read.
+  void setTaskOptions(bool hasNote);
+  // The screen takes over from the menu.
+  void handOver(tk::Form& screen);
+  void wireOpening();
 
   bool loaded_ = false;
+  // A browsed file is being opened: a login on the way takes its slot anew.
+  bool openingBrowsed_ = false;
   bool resizing_ = false;
 };
 

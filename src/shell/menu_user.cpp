@@ -120,8 +120,6 @@ void Menu::TimerHideTobbin_Timer() {
   TobbinBox->setVisible(false);
 }
 
-void Menu::Timer2_Timer() { Timer2.setEnabled(false); }
-
 void Menu::TimerEnd_Timer() {
   TimerEnd.setEnabled(false);
   tk::EndProgram();

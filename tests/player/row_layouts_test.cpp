@@ -5,6 +5,7 @@
 #include "player/one_line_rows.h"
 #include "player/three_part_rows.h"
 #include "player/two_line_rows.h"
+#include "shell/menu.h"
 #include "viewer_test_support.h"
 
 namespace lx {
@@ -52,9 +53,11 @@ TEST_F(RowLayoutsTest, NoTextFromAFileCanHangTheFitting) {
     auto* label = qobject_cast<tk::Label*>(row) ? qobject_cast<tk::Label*>(row) : row->findChild<tk::Label*>();
     EXPECT_EQ(label->font().pointSizeF(), 6);  // the floor, overflowing
     r.ComStop_Click();
+    forms::menu().Timer2.setEnabled(false);  // no choose-task dialog to answer here
     player::ReviewScreen& w = review(layout);
     EXPECT_FALSE(w.rows().row(0)->isHidden());
     w.ComStop_Click();
+    forms::menu().Timer2.setEnabled(false);
   }
 }
 

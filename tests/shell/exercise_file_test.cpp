@@ -151,7 +151,9 @@ std::vector<ReadCase> cases() {
       {"negative count", lines({"-1 ", " 0 "}), false, nullptr},
       {"number out of range", lines({" 1 ", " 0 ", " 0 ", " 1 ", "\"a\"", "\"b\"", " 40000 "}), false, nullptr},
       {"empty file", QByteArray(), false, nullptr},
-      {"binary that is no number reads as no questions", QByteArray("\x00\xff\x01\"\r\x02\x03", 7), true, nullptr},
+      {"binary whose first line holds no number", QByteArray("\x00\xff\x01\"\r\x02\x03", 7), false, nullptr},
+      {"a byte-order mark before the count", QByteArray("\xEF\xBB\xBF 0 \r\n"), false, nullptr},
+      {"a note is no exercise", lines({"Use much with things you cannot count."}), false, nullptr},
       {"binary after a count", QByteArray(" 7 \r\n\x00\xff\x01\"\r\x02\x03\n\x85", 15), false, nullptr},
   };
 }

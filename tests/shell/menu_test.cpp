@@ -298,7 +298,8 @@ TEST_F(MenuTest, TheOtherButtonsCloseTheMenus) {
     QTest::mouseClick(b, Qt::LeftButton);
     EXPECT_TRUE(script.done());
     EXPECT_EQ(m.HoverHeading, -1);
-    for (int box = 0; box <= 36; ++box) EXPECT_EQ(m.ChoicesBox(box)->isVisible(), box <= 4) << box;
+    // (The editor hides the menu.)
+    for (int box = 0; box <= 36; ++box) EXPECT_EQ(!m.ChoicesBox(box)->isHidden(), box <= 4) << box;
     for (int box = 0; box <= 4; ++box) EXPECT_EQ(tk::height(m.ChoicesBox(box)), 435) << "430 in whole pixels";
     EXPECT_EQ(m.ChoicesHeading(15)->palette().color(QPalette::Window), tk::vbColor(0x00E0E0E0));
   }
