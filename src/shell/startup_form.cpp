@@ -37,6 +37,10 @@ StartUp::StartUp() : Timer1(this, 2000) {
   Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   Label3->setTransparent(true);
 
+  // The single border: the window itself is drawn without a frame.
+  auto* border = new tk::Shape(this, 0x00404040);
+  tk::place(border, 0, 0, 6495, 4935);
+
   CentreOnScreen();
   setHourglass(true);
   Timer1.onTimer = [this] { Timer1_Timer(); };

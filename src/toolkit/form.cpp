@@ -60,8 +60,21 @@ void Form::setState(WindowState s) {
   switch (s) {
     case WindowState::Normal: setWindowState(Qt::WindowNoState); break;
     case WindowState::Minimized: setWindowState(Qt::WindowMinimized); break;
-    case WindowState::Maximized: setWindowState(Qt::WindowMaximized); break;
+    case WindowState::Maximized:
+      // A fixed size would keep the window from filling the screen.
+      if (fixedBorder_) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+      }
+      setWindowState(Qt::WindowMaximized);
+      break;
   }
+  holdSize();
+}
+
+void Form::holdSize() {
+  if (!fixedBorder_ || !normalSize_.isValid() || State() != WindowState::Normal) return;
+  setFixedSize(normalSize_);
 }
 
 void Form::takeStateFrom(const Form& other) {
@@ -71,7 +84,12 @@ void Form::takeStateFrom(const Form& other) {
 
 void Form::Move(int l, int t, int w, int h) {
   move(px(l), px(t));
-  resize(std::max(1, px(w)), std::max(1, px(h)));
+  const QSize size(std::max(1, px(w)), std::max(1, px(h)));
+  if (State() == WindowState::Normal) normalSize_ = size;
+  if (fixedBorder_ && State() == WindowState::Normal)
+    setFixedSize(size);
+  else
+    resize(size);
 }
 void Form::MoveTo(int l, int t) { move(px(l), px(t)); }
 int Form::Left() const { return twips(x()); }
@@ -97,6 +115,8 @@ void Form::makeFixedDialog(bool inTaskBar) {
   if (!inTaskBar) f |= Qt::Tool;
   setWindowFlags(f);
   setWindowTitle("Lexavo");
+  fixedBorder_ = true;
+  holdSize();
 }
 
 void Form::makeMainWindow(const QString& caption, bool maximise, bool sizable) {
@@ -105,7 +125,8 @@ void Form::makeMainWindow(const QString& caption, bool maximise, bool sizable) {
   if (maximise) f |= Qt::WindowMaximizeButtonHint;
   setWindowFlags(f);
   setWindowTitle(caption);
-  (void)sizable;
+  fixedBorder_ = !sizable;
+  holdSize();
 }
 
 void Form::setPicture(const QImage& img) {
@@ -234,7 +255,10 @@ void Form::resizeEvent(QResizeEvent* e) {
 
 void Form::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
-  if (e->type() == QEvent::WindowStateChange) Resized();
+  if (e->type() == QEvent::WindowStateChange) {
+    holdSize();
+    Resized();
+  }
 }
 
 }  // namespace lx::tk

@@ -40,9 +40,11 @@ class Form : public QWidget {
   void CentreOn(const QWidget* owner);
   void CentreOnOwner();
 
-  // Fixed dialog: no title bar, not in the task bar.
+  // Fixed dialog: no title bar, not in the task bar, not resizable.
   void makeFixedDialog(bool inTaskBar = false);
   // A normal window with a caption; `maximise` offers the maximise button.
+  // Unless `sizable`, the window manager cannot resize it or maximise it:
+  // only the program does, through setState.
   void makeMainWindow(const QString& caption, bool maximise, bool sizable = false);
 
   // The window's own picture, drawn at its top-left corner over the back
@@ -87,7 +89,12 @@ class Form : public QWidget {
   bool previewKey(QObject* receiver, QKeyEvent* e);
 
   QImage picture_;
+  // Holds a fixed-border window to its size in the normal state.
+  void holdSize();
+
   QEventLoop* loop_ = nullptr;
+  bool fixedBorder_ = false;
+  QSize normalSize_;
   bool keyPreview_ = false;
   bool replaying_ = false;
 };
