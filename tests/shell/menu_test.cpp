@@ -376,11 +376,14 @@ TEST_F(MenuTest, MaximisedTheMenuKeepsItsPlaceOnTheScreen) {
   EXPECT_EQ(m.size(), QSize(tk::px(14025), tk::px(10510)));
   EXPECT_EQ(m.Background(0)->pos(), QPoint(0, 0));
 
-  // A normal window is held to its size and place.
+  // A normal window cannot be resized, and its resize handler holds it to
+  // its place.
   m.MoveTo(900, 750);
   m.resize(500, 300);
   QTest::qWait(20);
   EXPECT_EQ(m.size(), QSize(tk::px(14025), tk::px(10510)));
+  EXPECT_EQ(m.minimumSize(), m.maximumSize());
+  m.Resized();
   EXPECT_EQ(QPoint(m.Left(), m.Top()), QPoint(600, 450));
 
   // A minimised one is left alone.
