@@ -19,7 +19,6 @@ Form::Form(QWidget* owner) : QWidget(owner, Qt::Window) {
 }
 
 Form::~Form() {
-  if (keyPreview_ && qApp) qApp->removeEventFilter(this);
   if (loop_) loop_->quit();
 }
 
@@ -141,13 +140,35 @@ void Form::paintEvent(QPaintEvent* e) {
   p.drawImage(0, 0, picture_);
 }
 
+namespace {
+
+// One application filter for every window that previews keys: each event of
+// the program passes every application filter, so one per window would tax
+// all of them; this one looks at key presses only and hands them to the
+// window they are bound for.
+class KeyPreviewFilter : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(watched);
+    auto* form = qobject_cast<Form*>(w->window());
+    return form && form != w && form->previewsKeys() && form->filterKey(w, static_cast<QKeyEvent*>(event));
+  }
+};
+
+void useKeyPreviewFilter() {
+  static KeyPreviewFilter* filter = nullptr;
+  if (filter || !qApp) return;
+  filter = new KeyPreviewFilter;
+  filter->setParent(qApp);
+  qApp->installEventFilter(filter);
+}
+
+}  // namespace
+
 void Form::setKeyPreview(bool on) {
-  if (on == keyPreview_) return;
   keyPreview_ = on;
-  if (on)
-    qApp->installEventFilter(this);
-  else
-    qApp->removeEventFilter(this);
+  if (on) useKeyPreviewFilter();
 }
 
 void Form::setHourglass(bool on) {
@@ -204,24 +225,18 @@ bool Form::previewKey(QObject* receiver, QKeyEvent* e) {
   return true;
 }
 
-bool Form::eventFilter(QObject* watched, QEvent* event) {
-  if (keyPreview_ && !replaying_ && event->type() == QEvent::KeyPress) {
-    auto* w = qobject_cast<QWidget*>(watched);
-    // Only keys bound for this window; the filter sees each event once, at
-    // the widget it was sent to.
-    if (w && w != this && w->window() == this) {
-      auto* key = static_cast<QKeyEvent*>(event);
-      if (previewKey(watched, key)) return true;
-      // Pass it on as a copy, so that its way up through the parents does
-      // not come through here again.
-      std::unique_ptr<QKeyEvent> copy(key->clone());
-      replaying_ = true;
-      QCoreApplication::sendEvent(watched, copy.get());
-      replaying_ = false;
-      return true;
-    }
-  }
-  return QWidget::eventFilter(watched, event);
+// A key bound for a control of this window; the filter sees each event once,
+// at the widget it was sent to.
+bool Form::filterKey(QWidget* receiver, QKeyEvent* key) {
+  if (replaying_) return false;
+  if (previewKey(receiver, key)) return true;
+  // Pass it on as a copy, so that its way up through the parents does not
+  // come through here again.
+  std::unique_ptr<QKeyEvent> copy(key->clone());
+  replaying_ = true;
+  QCoreApplication::sendEvent(receiver, copy.get());
+  replaying_ = false;
+  return true;
 }
 
 void Form::keyPressEvent(QKeyEvent* e) {

@@ -52,6 +52,10 @@ class Form : public QWidget {
   void setPicture(const QImage& img);
 
   void setKeyPreview(bool on);
+  bool previewsKeys() const { return keyPreview_; }
+  // A key press sent to one of this window's controls, seen first by the
+  // window; true when it was dealt with here.
+  bool filterKey(QWidget* receiver, QKeyEvent* key);
   void setHourglass(bool on);
   // The hourglass over every window of the program, for work that keeps
   // the event loop waiting.
@@ -76,7 +80,6 @@ class Form : public QWidget {
   void hidden();
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void hideEvent(QHideEvent* e) override;

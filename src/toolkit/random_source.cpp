@@ -10,17 +10,18 @@ namespace {
 double toUnit(std::uint64_t v) { return double(v >> 11) * (1.0 / 9007199254740992.0); }
 }  // namespace
 
-SystemRandom::SystemRandom() { reseed(); }
+SystemRandom::SystemRandom() {
+  const auto t = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+  std::seed_seq seq{std::uint64_t(t), std::uint64_t(t) >> 32, std::uint64_t(std::random_device{}())};
+  engine_.seed(seq);
+}
 
 double SystemRandom::next() { return toUnit(engine_()); }
 
-void SystemRandom::reseed() {
-  // Mix the clock into the running state, so two seeds within one clock tick
-  // still give different sequences.
-  const auto t = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-  std::seed_seq seq{std::uint64_t(t), std::uint64_t(t) >> 32, engine_(), engine_()};
-  engine_.seed(seq);
-}
+// The engine was seeded from the clock when the program started; seeding it
+// again at every shuffle (the shuffles ask at each question) would cost a
+// full reseed each time and make the draws no less predictable.
+void SystemRandom::reseed() {}
 
 QDateTime SystemRandom::now() { return QDateTime::currentDateTime(); }
 

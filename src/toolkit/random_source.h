@@ -12,7 +12,8 @@ class RandomSource {
   virtual ~RandomSource() = default;
   // Uniform in [0, 1).
   virtual double next() = 0;
-  // Seed anew from the clock.
+  // Asks for a seed from the clock; the program's own source is seeded once,
+  // at the start.
   virtual void reseed() = 0;
   virtual QDateTime now() = 0;
 };

@@ -76,9 +76,18 @@ void putBack(QPalette& p, quint32 back) {
 }
 }  // namespace
 
-// One palette change for both colours: the menu recolours every topic label
-// on each hover change.
+// One palette change for both colours, and none when they are already set:
+// the menu recolours every topic label on each hover change and each close,
+// and a palette change travels through every child.
 void setColors(QWidget* w, quint32 fore, quint32 back) {
+  if (w->autoFillBackground() && w->testAttribute(Qt::WA_SetPalette)) {
+    const QPalette& cur = w->palette();
+    const QColor f = vbColor(fore), b = vbColor(back);
+    if (cur.color(QPalette::WindowText) == f && cur.color(QPalette::ButtonText) == f &&
+        cur.color(QPalette::Text) == f && cur.color(QPalette::Window) == b && cur.color(QPalette::Button) == b &&
+        cur.color(QPalette::Base) == b)
+      return;
+  }
   QPalette p = w->palette();
   putFore(p, fore);
   putBack(p, back);
