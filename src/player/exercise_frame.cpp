@@ -7,6 +7,7 @@
 #include "player/question_picture.h"
 #include "player/score_dialog.h"
 #include "player/scoring.h"
+#include "shell/goodbye.h"
 #include "shell/forms.h"
 #include "shell/helpers.h"
 #include "shell/menu.h"
@@ -520,23 +521,15 @@ void ExerciseFrame::ComMenu_Click() {
 }
 
 bool ExerciseFrame::QueryUnload() {
-  if (TimerEnd.Enabled()) return false;  // the goodbye is under way
-  if (!ReportPrompt(G.TextSize)) return false;
-  if (!G.CheckImmediately) {
-    tk::EndProgram();
-    return true;
-  }
-  const int n = int(tk::Rnd() * 4) + 1;
-  if (traits.goodbyeAnimation) {
-    TimerTobbinStop.setEnabled(false);
-    TobbinBox->setVisible(false);
-    LoadMascot(TobbinBox, QString("Goodbye%1a.gif").arg(n));
-    TobbinBox->setVisible(true);
-  }
-  PlayWave(QString("goodbye%1.wav").arg(n));
-  TimerEnd.setInterval(traits.goodbyeMs[n - 1]);
-  TimerEnd.setEnabled(true);
-  return false;
+  std::function<void(const QString&)> wave;
+  if (traits.goodbyeAnimation)
+    wave = [this](const QString& gif) {
+      TimerTobbinStop.setEnabled(false);
+      TobbinBox->setVisible(false);
+      LoadMascot(TobbinBox, gif);
+      TobbinBox->setVisible(true);
+    };
+  return CloseWithGoodbye(TimerEnd, wave, "a", traits.goodbyeMs);
 }
 
 void ExerciseFrame::TimerEnd_Timer() {

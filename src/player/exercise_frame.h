@@ -42,6 +42,7 @@
 
 #include "player/checking.h"
 #include "player/page_place.h"
+#include "shell/goodbye.h"
 #include "shell/screens.h"
 #include "shell/shared_state.h"
 #include "toolkit/controls.h"
@@ -66,7 +67,7 @@ struct FrameTraits {
   bool idleBeforeCheck = false;     // an immediate check first ends a running reaction
   bool marksAtEnd = false;          // end-mode marking in both modes
   bool goodbyeAnimation = true;     // the mascot waves on closing
-  std::array<int, 4> goodbyeMs{1200, 1600, 3000, 1600};
+  GoodbyeTimes goodbyeMs = kMascotGoodbyeMs;
   bool scrollKeys = true;
   int pageStep = 4500;
   int lineStep = 675;

@@ -5,6 +5,7 @@
 #include "player/question_picture.h"
 #include "player/score_dialog.h"
 #include "player/viewer_rules.h"
+#include "shell/goodbye.h"
 #include "shell/forms.h"
 #include "shell/helpers.h"
 #include "shell/menu.h"
@@ -248,19 +249,9 @@ void ViewerFrame::returnToCaller() {
 }
 
 bool ViewerFrame::QueryUnload() {
-  if (TimerEnd.Enabled()) return false;  // already saying goodbye
-  if (!ReportPrompt(G.TextSize)) return false;
-  if (G.CheckImmediately == 0) {
-    tk::EndProgram();
-    return true;
-  }
-  static constexpr int kGoodbyeMs[4] = {900, 1100, 2100, 1100};
-  const int n = std::clamp(static_cast<int>(tk::Rnd() * 4) + 1, 1, 4);
-  G.FileName = "goodbye" + QString::number(n) + ".wav";
-  TimerEnd.setInterval(kGoodbyeMs[n - 1]);
-  PlayWave(G.FileName);
-  TimerEnd.setEnabled(true);
-  return false;
+  // The viewers have no mascot: the goodbye is its sound alone.
+  static constexpr GoodbyeTimes kSoundOnlyMs{900, 1100, 2100, 1100};
+  return CloseWithGoodbye(TimerEnd, {}, "", kSoundOnlyMs);
 }
 
 void ViewerFrame::Resized() { KeepFullSizePlace(*this, Background); }

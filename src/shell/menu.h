@@ -96,6 +96,7 @@ class Menu : public tk::Form {
   void greet(const QString& name);
   // The mascot's goodbye; `after` fires when it is over.
   void sayGoodbye(tk::Timer& after);
+  void showMascot(const QString& gif);
   void logOut();
   void Browse();
   // The note beside the exercise into the note window; true when there is one.

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "anigif/ucanigif.h"
+#include "shell/goodbye.h"
 #include "shell/forms.h"
 #include "shell/get_name.h"
 #include "shell/helpers.h"
@@ -19,7 +20,6 @@
 namespace lx {
 namespace {
 // How long each goodbye animation lasts.
-constexpr int kGoodbyeMs[4] = {1200, 1600, 3000, 1600};
 }  // namespace
 
 void Menu::AskForUser() {
@@ -84,13 +84,13 @@ void Menu::greet(const QString& name) {
 
 void Menu::sayGoodbye(tk::Timer& after) {
   TimerTobbinStop.setEnabled(false);
+  SayGoodbye([this](const QString& gif) { showMascot(gif); }, "", after, kMascotGoodbyeMs);
+}
+
+void Menu::showMascot(const QString& gif) {
   TobbinBox->setVisible(false);
-  const int n = std::clamp(static_cast<int>(tk::Rnd() * 4) + 1, 1, 4);
-  TobbinBox->LoadAnimatedGIF_File(G.AnimationsPath + "Goodbye" + QString::number(n) + ".gif");
+  TobbinBox->LoadAnimatedGIF_File(G.AnimationsPath + gif);
   TobbinBox->setVisible(true);
-  after.setInterval(kGoodbyeMs[n - 1]);
-  PlayWave("goodbye" + QString::number(n) + ".wav");
-  after.setEnabled(true);
 }
 
 void Menu::Timer1_Timer() {

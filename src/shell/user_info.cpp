@@ -4,6 +4,7 @@
 
 #include "anigif/ucanigif.h"
 #include "shell/forms.h"
+#include "shell/goodbye.h"
 #include "shell/helpers.h"
 #include "shell/menu.h"
 #include "shell/passwords.h"
@@ -22,7 +23,6 @@
 namespace lx {
 namespace {
 
-constexpr int kGoodbyeMs[4] = {1200, 1600, 3000, 1600};
 constexpr quint32 kButtonColour = 0x00C0C000;
 constexpr quint32 kBoxColour = 0x00E0E0E0;
 constexpr int kButtonTop = 7560;
@@ -373,14 +373,14 @@ void UserInfo::Label6_Click() {
   sayGoodbye(TimerReturn);
 }
 
-void UserInfo::sayGoodbye(tk::Timer& after) {
-  TobbinBox->setVisible(false);
-  const int n = std::clamp(static_cast<int>(tk::Rnd() * 4) + 1, 1, 4);
-  TobbinBox->LoadAnimatedGIF_File(G.AnimationsPath + "Goodbye" + QString::number(n) + "a.gif");
-  TobbinBox->setVisible(true);
-  PlayWave("goodbye" + QString::number(n) + ".wav");
-  after.setInterval(kGoodbyeMs[n - 1]);
-  after.setEnabled(true);
+void UserInfo::sayGoodbye(tk::Timer& after) { SayGoodbye(showMascot(), "a", after, kMascotGoodbyeMs); }
+
+std::function<void(const QString&)> UserInfo::showMascot() {
+  return [this](const QString& gif) {
+    TobbinBox->setVisible(false);
+    TobbinBox->LoadAnimatedGIF_File(G.AnimationsPath + gif);
+    TobbinBox->setVisible(true);
+  };
 }
 
 void UserInfo::TimerReturn_Timer() {
@@ -391,16 +391,7 @@ void UserInfo::TimerReturn_Timer() {
   Hide();
 }
 
-bool UserInfo::QueryUnload() {
-  if (TimerEnd.Enabled()) return false;  // already saying goodbye
-  if (!ReportPrompt(G.TextSize)) return false;
-  if (!G.CheckImmediately) {
-    tk::EndProgram();
-    return true;
-  }
-  sayGoodbye(TimerEnd);
-  return false;
-}
+bool UserInfo::QueryUnload() { return CloseWithGoodbye(TimerEnd, showMascot(), "a", kMascotGoodbyeMs); }
 
 void UserInfo::TimerEnd_Timer() {
   TimerEnd.setEnabled(false);

@@ -87,6 +87,7 @@ class UserInfo : public DeferredForm {
   void closePasswordBox();
   // The goodbye animation and sound; `after` fires when it is over.
   void sayGoodbye(tk::Timer& after);
+  std::function<void(const QString&)> showMascot();
   void showIdleMascot();
   std::vector<tk::Label*> links() const;
 

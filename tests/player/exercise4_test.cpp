@@ -123,7 +123,7 @@ TEST_F(Exercise4Test, AMarkInsideTheSentenceCanBeBuilt) {
   Exercise4& e = screen();
   // Put the labels "Wait", ".", "Stop" in that order, whatever the scramble.
   int x = 300;
-  for (const QString& word : {"Wait", ".", "Stop"})
+  for (const char* word : {"Wait", ".", "Stop"})
     for (int k = 0; k < 3; ++k)
       if (e.Words(k)->text() == word && tk::top(e.Words(k)) == kPoolTop) {
         intoRow(e, k, x);

@@ -324,7 +324,9 @@ TEST_F(TopicOpeningTest, TheNotesPrintoutCutsItsLinesAndAbandonsAMissingFile) {
     int pieces = 0;
     for (std::size_t i = 0; i < pages.size(); ++i) {
       const QStringList lines = pages[i].lines();
-      if (i > 0) EXPECT_EQ(lines.mid(0, 3), (QStringList{"", "", QString(101, 'c')})) << i;
+      if (i > 0) {
+        EXPECT_EQ(lines.mid(0, 3), (QStringList{"", "", QString(101, 'c')})) << i;
+      }
       for (const tk::PrintRun& r : pages[i].runs) {
         EXPECT_LE(r.y + line, paper);
         const bool first = r.text.size() == 101 || r.text == "Long";

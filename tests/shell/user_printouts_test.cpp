@@ -115,7 +115,9 @@ TEST_F(UserPrintoutsTest, PagesBreakWhereA4AndLetterAreFull) {
       for (const tk::PrintRun& r : page.runs) EXPECT_LE(r.y + lh, paper) << "page " << i + 1;
       QStringList lines = page.lines();
       const int skip = i == 0 ? int(header("").size()) : 4;
-      if (i > 0) EXPECT_EQ(lines.mid(0, 4), (QStringList{"", "", continued(), ""})) << "page " << i + 1;
+      if (i > 0) {
+        EXPECT_EQ(lines.mid(0, 4), (QStringList{"", "", continued(), ""})) << "page " << i + 1;
+      }
       lines = lines.mid(skip);
       EXPECT_LE(lines.size(), kPrintedListingLines) << "page " << i + 1;
       // Every page but the last is filled as far as its paper allows.
@@ -174,7 +176,9 @@ TEST_F(UserPrintoutsTest, ASuggestionNeverSplitsFromItsCategory) {
   ASSERT_GT(pages.size(), 1u);
   for (std::size_t i = 0; i < pages.size(); ++i) {
     QStringList lines = pages[i].lines();
-    if (i > 0) EXPECT_EQ(lines.mid(0, 4), (QStringList{"", "", continued(), ""})) << i;
+    if (i > 0) {
+      EXPECT_EQ(lines.mid(0, 4), (QStringList{"", "", continued(), ""})) << i;
+    }
     lines.removeAll("");
     EXPECT_FALSE(lines.last().contains("Best Score")) << "page " << i + 1 << " ends inside a block";
     EXPECT_FALSE(lines.last().contains("could try")) << "page " << i + 1 << " ends with a heading";
