@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -36,3 +37,16 @@ class Recorder : public benchmark::ConsoleReporter {
   }
   std::map<std::string, double> times;
 };
+
+using Times = std::map<std::string, double>;
+
+// Runs the benchmarks registered so far, hands their times to `report` (for
+// the ratios), then unloads the windows while the application still stands.
+inline void RunAndReport(int& argc, char** argv, const std::function<void(Times&)>& report) {
+  benchmark::Initialize(&argc, argv);
+  Recorder rec;
+  benchmark::RunSpecifiedBenchmarks(&rec);
+  report(rec.times);
+  lx::forms::unloadAll();
+  benchmark::Shutdown();
+}

@@ -131,19 +131,15 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("drop/full row re-packed" + suffix).c_str(), DropRepack, paint)
         ->Unit(benchmark::kMicrosecond);
   }
-  benchmark::Initialize(&argc, argv);
-  Recorder rec;
-  benchmark::RunSpecifiedBenchmarks(&rec);
-  std::printf("\n");
-  for (const std::string suffix : {"", "+paint"}) {
-    const double plain = rec.times["move/plain QWidget::move" + suffix],
-                 move = rec.times["move/pointer during a drag" + suffix],
-                 drop = rec.times["drop/full row re-packed" + suffix];
-    if (plain > 0)
-      std::printf("%-7s pointer move %.1f us, drop %.1f us, plain move %.1f us: ratios %.1f and %.1f\n",
-                  suffix.empty() ? "alone" : "painted", move, drop, plain, move / plain, drop / plain);
-  }
-  lx::forms::unloadAll();
-  benchmark::Shutdown();
+  RunAndReport(argc, argv, [](Times& t) {
+    std::printf("\n");
+    for (const std::string suffix : {"", "+paint"}) {
+      const double plain = t["move/plain QWidget::move" + suffix], move = t["move/pointer during a drag" + suffix],
+                   drop = t["drop/full row re-packed" + suffix];
+      if (plain > 0)
+        std::printf("%-7s pointer move %.1f us, drop %.1f us, plain move %.1f us: ratios %.1f and %.1f\n",
+                    suffix.empty() ? "alone" : "painted", move, drop, plain, move / plain, drop / plain);
+    }
+  });
   return 0;
 }

@@ -178,14 +178,11 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("show/plain", PlainShow)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("show/Exercise1", ExerciseShow)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("check/page of 20 typed answers", CheckPage)->Unit(benchmark::kMicrosecond);
-  benchmark::Initialize(&argc, argv);
-  Recorder rec;
-  benchmark::RunSpecifiedBenchmarks(&rec);
-  const double plain = rec.times["show/plain"], screen = rec.times["show/Exercise1"];
-  if (plain > 0 && screen > 0)
-    std::printf("\n\" Do the exercise\" to the first page drawn: %.2f ms, plain window %.2f ms, ratio %.2f\n", screen,
-                plain, screen / plain);
-  lx::forms::unloadAll();
-  benchmark::Shutdown();
+  RunAndReport(argc, argv, [](Times& t) {
+    const double plain = t["show/plain"], screen = t["show/Exercise1"];
+    if (plain > 0 && screen > 0)
+      std::printf("\n\" Do the exercise\" to the first page drawn: %.2f ms, plain window %.2f ms, ratio %.2f\n",
+                  screen, plain, screen / plain);
+  });
   return 0;
 }

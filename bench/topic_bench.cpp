@@ -118,14 +118,11 @@ int main(int argc, char** argv) {
 
   benchmark::RegisterBenchmark("topic/plain", PlainOpening)->UseManualTime()->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("topic/menu", TopicOpening)->UseManualTime()->Unit(benchmark::kMillisecond);
-  benchmark::Initialize(&argc, argv);
-  Recorder rec;
-  benchmark::RunSpecifiedBenchmarks(&rec);
-  const double plain = rec.times["topic/plain/manual_time"], menu = rec.times["topic/menu/manual_time"];
-  if (plain > 0 && menu > 0)
-    std::printf("\nClick on a topic to the choose-task dialog drawn: %.2f ms, plain dialog %.2f ms, ratio %.2f\n",
-                menu, plain, menu / plain);
-  lx::forms::unloadAll();
-  benchmark::Shutdown();
+  RunAndReport(argc, argv, [](Times& t) {
+    const double plain = t["topic/plain/manual_time"], menu = t["topic/menu/manual_time"];
+    if (plain > 0 && menu > 0)
+      std::printf("\nClick on a topic to the choose-task dialog drawn: %.2f ms, plain dialog %.2f ms, ratio %.2f\n",
+                  menu, plain, menu / plain);
+  });
   return 0;
 }

@@ -323,9 +323,10 @@ bool PictureBox::event(QEvent* e) {
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (!picture_.isNull()) {
-    if (stretch_)
+    if (stretch_) {
+      p.setRenderHint(QPainter::SmoothPixmapTransform);
       p.drawImage(rect(), picture_);
-    else
+    } else
       p.drawImage(0, 0, picture_);
   }
   if (!layer_.isNull()) p.drawImage(0, 0, layer_);

@@ -126,6 +126,7 @@ class PictureBox : public QWidget {
   void setPicture(const QImage& img);
   const QImage& Picture() const { return picture_; }
   void setStretch(bool on) { stretch_ = on; update(); }
+  bool Stretch() const { return stretch_; }
   void setBorder(bool on);
   bool Border() const { return border_; }
   // The border drawn above the controls the box holds, as the system draws

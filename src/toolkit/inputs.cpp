@@ -201,62 +201,21 @@ void Frame::setBorder(bool on) { setFlat(!on); }
 
 // ---- Image
 
-Image::Image(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+Image::Image(QWidget* parent) : PictureBox(parent) { setAutoFillBackground(false); }
 
 void Image::setPicture(const QImage& img) {
-  picture_ = img;
+  PictureBox::setPicture(img);
   fitToPicture();
-  update();
 }
 
 void Image::setStretch(bool on) {
-  stretch_ = on;
+  PictureBox::setStretch(on);
   fitToPicture();
-  update();
-}
-
-void Image::setBorder(bool on) {
-  border_ = on;
-  update();
 }
 
 void Image::fitToPicture() {
-  if (!stretch_ && !picture_.isNull()) resize(picture_.size());
+  if (!Stretch() && !Picture().isNull()) resize(Picture().size());
 }
-
-bool Image::event(QEvent* e) {
-  if (takeDrop(e, [this](Drop d) { emit dropped(d); })) return true;
-  return QWidget::event(e);
-}
-
-void Image::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  if (!picture_.isNull()) {
-    if (stretch_) {
-      p.setRenderHint(QPainter::SmoothPixmapTransform);
-      p.drawImage(rect(), picture_);
-    } else {
-      p.drawImage(0, 0, picture_);
-    }
-  }
-  if (border_) {
-    p.setPen(QPen(Qt::black, 1));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-  }
-}
-
-void Image::mousePressEvent(QMouseEvent* e) {
-  pressed_ = e->button() == Qt::LeftButton;
-  emit mouseDown(mouseOf(e));
-}
-
-void Image::mouseReleaseEvent(QMouseEvent* e) {
-  const bool click = pressed_ && rect().contains(e->position().toPoint());
-  pressed_ = false;
-  if (click) emit clicked();
-}
-
-void Image::mouseMoveEvent(QMouseEvent* e) { emit mouseMoved(mouseOf(e)); }
 
 // ---- Measuring
 

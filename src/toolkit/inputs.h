@@ -140,37 +140,18 @@ class Frame : public QGroupBox {
 
 // An image: shows a picture stretched to its box, or at the picture's own
 // size (the box then takes that size).
-class Image : public QWidget {
+// An image is a picture box without a background of its own.
+class Image : public PictureBox {
   Q_OBJECT
  public:
   explicit Image(QWidget* parent = nullptr);
 
   void setPicture(const QImage& img);
-  const QImage& Picture() const { return picture_; }
   void clearPicture() { setPicture(QImage()); }
-  bool Stretch() const { return stretch_; }
   void setStretch(bool on);
-  void setBorder(bool on);
-
- signals:
-  void clicked();
-  void mouseDown(lx::tk::Mouse m);
-  void mouseMoved(lx::tk::Mouse m);
-  void dropped(lx::tk::Drop d);
-
- protected:
-  bool event(QEvent* e) override;
-  void paintEvent(QPaintEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
 
  private:
   void fitToPicture();
-  QImage picture_;
-  bool stretch_ = false;
-  bool border_ = false;
-  bool pressed_ = false;
 };
 
 // Enter typed in a box of a form that is filled in box by box: the key is
