@@ -1,6 +1,7 @@
 #include "editor/exercise_writer.h"
 
 #include "shell/helpers.h"
+#include "shell/topic_opening.h"
 #include "toolkit/ansi.h"
 
 namespace lx::editor {
@@ -137,17 +138,6 @@ QString SaveAsPath(const QString& chosen) {
   return chosen + QStringLiteral(".eal");
 }
 
-QString TopicFileName(const QString& caption) {
-  QString name;
-  for (QChar c : caption.trimmed()) {
-    if (c == '.') continue;
-    if (c == '?') {
-      name.chop(1);
-      continue;
-    }
-    name += c;
-  }
-  return name.trimmed();
-}
+QString TopicFileName(const QString& caption) { return ExerciseNameOf(caption.trimmed()).trimmed(); }
 
 }  // namespace lx::editor

@@ -29,9 +29,8 @@ bool HasExerciseExtension(const QString& path);
 // kept; a name with a three-letter extension gets ".eal" in its place; any
 // other name gains ".eal". Only the file name is looked at, never its folder.
 QString SaveAsPath(const QString& chosen);
-// The file name of a menu topic's caption: every "." dropped, every "?"
-// dropped together with the character before it, blanks at both ends
-// removed.
+// The file name of a menu topic's caption: the menu's name rule, with
+// blanks at both ends removed.
 QString TopicFileName(const QString& caption);
 
 }  // namespace lx::editor

@@ -48,7 +48,7 @@ void printBlock(tk::Printer& p, const Shared& s, int e, const QString& name) {
 
 }  // namespace
 
-void WriteWorkRecord(tk::Printer& p, const Shared& s, const TopicCaption& caption, const QDate& date) {
+void WriteWorkRecord(tk::Printer& p, const Shared& s, const TopicCaptions& caption, const QDate& date) {
   p.ForeColor = 0;
   p.FontUnderline = false;
   p.CurrentY = 900;
