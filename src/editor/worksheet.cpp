@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "player/arrangement.h"
 #include "shell/exercise_file.h"
 #include "toolkit/printer.h"
 #include "toolkit/random_source.h"
@@ -17,20 +18,10 @@ constexpr quint32 kBlue = 0x00FF0000;
 bool isMark(QChar c) { return c == '.' || c == '?' || c == '!'; }
 bool isLoneMark(const QString& t) { return t == "." || t == "!" || t == "?"; }
 
-// A random order of 1..n, each place drawn again while it repeats an
-// earlier one.
+// A random order of 1..n: the screens' own draw, numbered from 1.
 std::vector<int> randomOrder(int n) {
-  std::vector<int> order;
-  for (int i = 0; i < n; ++i) {
-    for (;;) {
-      tk::Randomize();
-      const int r = std::min(n - 1, static_cast<int>(tk::Rnd() * n)) + 1;
-      if (std::find(order.begin(), order.end(), r) == order.end()) {
-        order.push_back(r);
-        break;
-      }
-    }
-  }
+  std::vector<int> order = player::RandomArrangement(n);
+  for (int& k : order) ++k;
   return order;
 }
 
