@@ -340,6 +340,9 @@ void Menu::Command5_Click() {
   if (G.CheckImmediately == 0) {
     TobbinBox->setVisible(false);
     TimerShowTobbin.setEnabled(false);
+    // A greeting that came while the dialog was up would bring the idle
+    // mascot back in the mode without it.
+    TimerTobbinStop.setEnabled(false);
   } else if (checkedBefore == 0) {
     greet("Hello1");
   }

@@ -3,7 +3,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "anigif/ucanigif.h"
 #include "shell/forms.h"
+#include "shell/menu.h"
 #include "shell/shared_state.h"
 #include "test_support.h"
 
@@ -99,6 +101,24 @@ TEST_F(OptionsTest, EachTextSizeButtonIsDrawnInItsSize) {
   EXPECT_EQ(o.Frame1->title(), "Text size");
   EXPECT_EQ(o.Frame2->title(), "Check your answers");
   EXPECT_FALSE(o.close()) << "no close box";
+}
+
+TEST_F(OptionsTest, ChoosingTheEndModeFromTheMenuSendsTheMascotAway) {
+  Menu& m = forms::menu();
+  m.ShowModeless();
+  m.Timer1_Timer();
+  QTimer::singleShot(0, &m, [&] {
+    // The greeting comes while the dialog is up.
+    m.TimerShowTobbin_Timer();
+    Options& o = forms::options();
+    choose(o.Option2(1));
+    o.Command1->click();
+  });
+  m.Command5_Click();
+  EXPECT_EQ(G.CheckImmediately, 0);
+  EXPECT_FALSE(m.TobbinBox->isVisible());
+  EXPECT_FALSE(m.TimerShowTobbin.Enabled());
+  EXPECT_FALSE(m.TimerTobbinStop.Enabled()) << "the idle animation would bring the mascot back";
 }
 
 }  // namespace
