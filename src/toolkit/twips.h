@@ -33,7 +33,7 @@ int screenHeight();
 QColor vbColor(quint32 bgr);
 quint32 toVb(const QColor& c);
 
-// A font as the Parts name it: face, size in points, bold, underline.
+// A font by face, size in points, bold and underline.
 QFont makeFont(const QString& name, double points, bool bold = false, bool underline = false);
 // The same font with its glyphs fitted to whole pixels, as the system draws
 // its own text; lines written to fill a box keep within it.
