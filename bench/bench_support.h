@@ -4,7 +4,9 @@
 // benchmark's time so that main can print the ratios after it.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QString>
+#include <QTemporaryDir>
 #include <QtGlobal>
 #include <functional>
 #include <map>
@@ -27,6 +29,19 @@ inline void LoadPlayerWindows(const QString& winFolder) {
   lx::SetUpPaths(QStringLiteral(LEXAVO_DATA_DIR), winFolder);
   lx::forms::loadPlayerWindows();
 }
+
+// The program as the benchmarks of its windows need it: the application on
+// the offscreen platform, a Windows folder of its own, the player's windows.
+class PlayerProgram {
+ public:
+  PlayerProgram(int& argc, char** argv) : app_((UseOffscreenPlatform(), argc), argv) {
+    LoadPlayerWindows(win_.path());
+  }
+
+ private:
+  QApplication app_;
+  QTemporaryDir win_;
+};
 
 class Recorder : public benchmark::ConsoleReporter {
  public:

@@ -117,10 +117,7 @@ void DropRepack(benchmark::State& state, bool paint) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  UseOffscreenPlatform();
-  QApplication app(argc, argv);
-  QTemporaryDir win;
-  LoadPlayerWindows(win.path());
+  PlayerProgram program(argc, argv);
 
   for (bool paint : {false, true}) {
     const std::string suffix = paint ? "+paint" : "";

@@ -170,10 +170,7 @@ void CheckPage(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  UseOffscreenPlatform();
-  QApplication app(argc, argv);
-  QTemporaryDir win;
-  LoadPlayerWindows(win.path());
+  PlayerProgram program(argc, argv);
 
   benchmark::RegisterBenchmark("show/plain", PlainShow)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("show/Exercise1", ExerciseShow)->Unit(benchmark::kMillisecond);

@@ -109,10 +109,7 @@ void TopicOpening(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  UseOffscreenPlatform();
-  QApplication app(argc, argv);
-  QTemporaryDir win;
-  LoadPlayerWindows(win.path());
+  PlayerProgram program(argc, argv);
   G.UserName = "Bench";  // logged in: the opening goes straight to the dialog
   lx::SetTopicOrder();
 
