@@ -230,7 +230,7 @@ void ExerciseFrame::LoadQuestionPicture(int q) {
   }
   const QImage img = tk::LoadPicture(PicturePath(q));
   if (img.isNull()) {
-    tk::MsgBox("Picture file not found", this);
+    tk::MsgBox("Picture file not found", this, QString());
     // Not asked for again while the exercise stays loaded.
     G.HasPicture[q] = 0;
     Picture1->setVisible(false);

@@ -77,6 +77,10 @@ ScoreDialog::ScoreDialog(int variant) : variant_(std::clamp(variant, 0, 3)) {
   tk::place(Success0, l.successLeft, 1800, 1095, 1335);
   Success0->setVisible(false);
 
+  // The dialog border: the window itself is drawn without a frame.
+  auto* border = new tk::Shape(this, 0x00404040);
+  tk::place(border, 0, 0, l.width, l.height);
+
   Timer1.onTimer = [this] { Timer1_Timer(); };
   Timer2.onTimer = [this] { Timer2_Timer(); };
 }

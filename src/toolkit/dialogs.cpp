@@ -29,8 +29,8 @@ QString filterOf(const FileDialogOptions& s) {
 
 class QtDialogs : public Dialogs {
  public:
-  void message(QWidget* owner, const QString& text) override {
-    QMessageBox box(QMessageBox::NoIcon, "Lexavo", text, QMessageBox::Ok, owner);
+  void message(QWidget* owner, const QString& text, const QString& title) override {
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, owner);
     box.exec();
   }
   void beep() override { QApplication::beep(); }
@@ -87,7 +87,9 @@ std::optional<QString> ScriptedDialogs::browseFolder(QWidget*, const QString& ti
 
 std::unique_ptr<Dialogs> makeSystemDialogs() { return std::make_unique<QtDialogs>(); }
 
-void MsgBox(const QString& text, QWidget* owner) { services().dialogs().message(owner, text); }
+void MsgBox(const QString& text, QWidget* owner, const QString& title) {
+  services().dialogs().message(owner, text, title);
+}
 void Beep() { services().dialogs().beep(); }
 
 }  // namespace lx::tk

@@ -24,8 +24,8 @@ enum class Answer { Cancel = 0, Yes = 1, No = 2 };
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
-  // A message box with one OK button and the title "Lexavo".
-  virtual void message(QWidget* owner, const QString& text) = 0;
+  // A message box with one OK button and `title`.
+  virtual void message(QWidget* owner, const QString& text, const QString& title) = 0;
   virtual void beep() = 0;
   // A message box with a warning icon, Yes, No and Cancel and the title
   // "Lexavo". Dialogs that have no such box answer Cancel.
@@ -43,7 +43,10 @@ class Dialogs {
 // when a queue is empty).
 class ScriptedDialogs : public Dialogs {
  public:
-  void message(QWidget*, const QString& text) override { messages.append(text); }
+  void message(QWidget*, const QString& text, const QString& title) override {
+    messages.append(text);
+    titles.append(title);
+  }
   void beep() override { ++beeps; }
   // Answers from the queue (Cancel when it is empty).
   Answer askYesNoCancel(QWidget*, const QString& text) override;
@@ -52,6 +55,7 @@ class ScriptedDialogs : public Dialogs {
   std::optional<QString> browseFolder(QWidget*, const QString& title) override;
 
   QStringList messages;
+  QStringList titles;  // of each message, in the same order
   int beeps = 0;
   std::deque<std::optional<QString>> openAnswers, saveAnswers, folderAnswers;
   QStringList questions;
@@ -61,7 +65,8 @@ class ScriptedDialogs : public Dialogs {
 };
 
 // Shorthands over the installed dialogs.
-void MsgBox(const QString& text, QWidget* owner = nullptr);
+// A message box titled "Lexavo" unless `title` says otherwise.
+void MsgBox(const QString& text, QWidget* owner = nullptr, const QString& title = QStringLiteral("Lexavo"));
 void Beep();
 
 }  // namespace lx::tk

@@ -6,6 +6,8 @@
 #include "player/player_windows.h"
 #include "player_fixture.h"
 #include "shell/menu.h"
+#include "shell/message_form.h"
+#include "shell/modal_script.h"
 #include "toolkit/twips.h"
 
 namespace lx::player {
@@ -315,6 +317,7 @@ TEST_F(Exercise1Test, MissingPictureIsReportedOnceAndDropped) {
   G.HasPicture[1] = -1;
   Exercise1& e = screen();
   EXPECT_EQ(dialogs.messages, QStringList{"Picture file not found"});
+  EXPECT_EQ(dialogs.titles, QStringList{""}) << "the box has an empty title";
   EXPECT_FALSE(e.Picture1->isVisible());
   EXPECT_EQ(G.HasPicture[1], 0);
 }
@@ -353,6 +356,27 @@ TEST_F(Exercise1Test, ClosingSaysGoodbyeInTheImmediateMode) {
   EXPECT_EQ(e.TimerEnd.Interval(), 3000);
   EXPECT_FALSE(e.close());  // a second request waits for the same goodbye
   EXPECT_TRUE(test::waitUntil([&] { return endCalls == 1; }, 4000));
+}
+
+TEST_F(Exercise1Test, CancelAtTheClosingPromptKeepsTheAnswers) {
+  typed(1, "I", "am", "here.");
+  Exercise1& e = screen();
+  type(e, 1, "was");
+  G.HasWorkToReport = -1;
+  G.ReportPrinted = 0;
+  MessageForm& prompt = forms::messageForm();
+  test::ModalScript script;
+  script.then(prompt, [&] {
+    EXPECT_EQ(prompt.Label1->Caption(), "Do you want to print a report?");
+    QTest::mouseClick(prompt.ComCancel, Qt::LeftButton);
+  });
+  EXPECT_FALSE(e.close());
+  EXPECT_TRUE(script.done());
+  EXPECT_TRUE(e.isVisible());
+  EXPECT_EQ(e.Text1(0)->Text(), "was");
+  EXPECT_FALSE(e.TimerEnd.Enabled());
+  EXPECT_EQ(endCalls, 0);
+  EXPECT_TRUE(printed.documents.empty());
 }
 
 TEST_F(Exercise1Test, ClosingInTheEndModeEndsAtOnce) {

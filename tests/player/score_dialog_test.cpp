@@ -33,6 +33,10 @@ TEST_F(ScoreDialogTest, OneDialogPerTextSize) {
     EXPECT_LT(tk::top(d->Option2), tk::top(d->Option5));
     EXPECT_LT(tk::top(d->Option5), tk::top(d->Option3));
     EXPECT_LT(tk::top(d->Option3), tk::top(d->Option4));
+    // Without a window frame the dialog draws its own border.
+    const QImage shot = d->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(0, shot.height() / 2), QColor(0x40, 0x40, 0x40)) << r.textSize;
+    EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() - 1), QColor(0x40, 0x40, 0x40)) << r.textSize;
   }
   EXPECT_EQ(forms::scoreForm(15), nullptr);
   EXPECT_EQ(forms::scoreForm(18), nullptr);

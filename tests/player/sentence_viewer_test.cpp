@@ -117,6 +117,7 @@ TEST_F(SentenceViewerTest, AMissingPictureIsReportedOnce) {
   soundFile(1);
   ReadingScreen& v = reading(1);
   EXPECT_EQ(dialogs.messages, QStringList{"Picture file not found"});
+  EXPECT_EQ(dialogs.titles, QStringList{""}) << "the box has an empty title";
   EXPECT_EQ(sound.played, QStringList{G.SoundPath + "Mistake.wav"});
   EXPECT_EQ(G.HasPicture[1], 0);
   EXPECT_EQ(G.StretchPicture[1], 0);

@@ -188,6 +188,7 @@ TEST_F(ExerciseFileTest, MissingFileGivesTheMessage) {
   ReadExerciseFile();
   EXPECT_EQ(G.FileValid, 0);
   EXPECT_EQ(dialogs.messages, QStringList{"     Invalid file !       "});
+  EXPECT_EQ(dialogs.titles, QStringList{"Lexavo"});
 }
 
 TEST_F(ExerciseFileTest, ReadClearsTheOldTextsButNotTheKinds) {
