@@ -74,6 +74,8 @@ void Menu::logOut() {
 }
 
 void Menu::greet(const QString& name) {
+  // A log-out goodbye still under way would hide the new greeting.
+  TimerHideTobbin.setEnabled(false);
   TobbinBox->setVisible(false);
   TobbinBox->LoadAnimatedGIF_File(G.AnimationsPath + name + ".gif");
   TobbinBox->setVisible(true);

@@ -137,6 +137,24 @@ TEST_F(LoginTest, NamesThatArePathsNeverReachTheFiles) {
   EXPECT_EQ(G.UserName, "");
 }
 
+TEST_F(LoginTest, TheLoginNameIsTakenAsTyped) {
+  writeUser(G.UsersPath, "Ann ", "pw");
+  test::ModalScript script;
+  script.then(login(), [&] {
+    QTest::keyClicks(login().Text2, "pw");
+    QTest::keyClick(login().Text2, Qt::Key_Return);
+    EXPECT_EQ(dialogs.messages, QStringList{"User doesn't exist"}) << "no name looks up \".txt\"";
+    QTest::keyClicks(login().Text1, "Ann");
+    QTest::mouseClick(login().Command1, Qt::LeftButton);
+    EXPECT_EQ(dialogs.messages.size(), 2) << "the blank belongs to the name";
+    QTest::keyClicks(login().Text1, " ");
+    QTest::mouseClick(login().Command1, Qt::LeftButton);
+  });
+  clickUser();
+  EXPECT_TRUE(script.done());
+  EXPECT_EQ(G.UserName, "Ann ");
+}
+
 TEST_F(LoginTest, WithoutAUsersFolderTheLoginBrowsesUntilItFindsTheUser) {
   const QString elsewhere = path("elsewhere/");
   const QString school = path("school/");
@@ -316,6 +334,26 @@ TEST_F(LoginTest, LogOutAsksForTheReportAndSaysGoodbye) {
   EXPECT_TRUE(sound.played.back().startsWith(G.SoundPath + "goodbye"));
   ASSERT_TRUE(test::waitUntil([&] { return !menu().TobbinBox->isVisible(); }, 4000));
   EXPECT_EQ(G.Attempts[0], 1) << "the session values stay until the next login";
+}
+
+TEST_F(LoginTest, ALoginDuringTheLogOutGoodbyeKeepsItsGreeting) {
+  writeUser(G.UsersPath, "Bo", "pw");
+  G.UserName = "Ann";
+  UserBox& box = forms::userBox();
+  test::ModalScript logOutThenIn;
+  logOutThenIn.then(box, [&] {
+    QTest::mouseClick(box.Option2, Qt::LeftButton, {}, QPoint(8, box.Option2->height() / 2));
+    QTest::mouseClick(box.Command1, Qt::LeftButton);
+  });
+  clickUser();
+  ASSERT_TRUE(logOutThenIn.done());
+  ASSERT_TRUE(menu().TimerHideTobbin.Enabled());
+  logOutThenIn.then(login(), [&] { typeLogin("Bo", "pw"); });
+  clickUser();
+  ASSERT_TRUE(logOutThenIn.done());
+  EXPECT_EQ(G.UserName, "Bo");
+  EXPECT_FALSE(menu().TimerHideTobbin.Enabled()) << "it would hide the greeting";
+  EXPECT_TRUE(menu().TobbinBox->isVisible());
 }
 
 TEST_F(LoginTest, ClosingWithUnprintedWork) {
