@@ -41,6 +41,9 @@ void Menu::AskForUser() {
     TimerShowTobbin.setEnabled(false);
     greet("Hello2");
   } else {
+    // A start-up greeting still to come would bring the mascot into the end
+    // mode.
+    TimerShowTobbin.setEnabled(false);
     TimerTobbinStop.setEnabled(false);
     TobbinBox->setVisible(false);
   }

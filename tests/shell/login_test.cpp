@@ -4,9 +4,11 @@
 #include <QTest>
 
 #include "anigif/ucanigif.h"
+#include "marked_animations.h"
 #include "modal_script.h"
 #include "shell/forms.h"
 #include "shell/get_name.h"
+#include "shell/goodbye.h"
 #include "shell/menu.h"
 #include "shell/message_form.h"
 #include "shell/new_user_form.h"
@@ -31,9 +33,10 @@ class LoginTest : public test::AppTest {
   static Menu& menu() { return forms::menu(); }
   static GetName& login() { return forms::getName(); }
   static NewUserForm& newUser() { return forms::newUserForm(); }
-  void writeUser(const QString& folder, const QString& name, const QString& password) {
-    writeFile(folder + name + ".txt", "abcdefghijkl" + HashPassword(password).toLatin1() +
-                                          "mnopqrstuvwx\r\n-1 \r\n 16 \r\n");
+  // `settings`: the check mode and the text size as the file holds them.
+  void writeUser(const QString& folder, const QString& name, const QString& password,
+                 const QByteArray& settings = "-1 \r\n 16 \r\n") {
+    writeFile(folder + name + ".txt", "abcdefghijkl" + HashPassword(password).toLatin1() + "mnopqrstuvwx\r\n" + settings);
   }
   // Types the name and password into the login and presses Enter.
   static void typeLogin(const QString& name, const QString& password) {
@@ -83,6 +86,7 @@ TEST_F(LoginTest, NamesAreCapitalisedAndEnterMovesOnOrBeeps) {
 }
 
 TEST_F(LoginTest, AcceptedLoginStartsAFreshSessionAndGreets) {
+  const test::MarkedAnimations marks(G.AnimationsPath);
   writeUser(G.UsersPath, "Ann", "pw");
   G.Attempts[4] = 2;
   G.BrowsedNames[1] = "Old";
@@ -114,6 +118,7 @@ TEST_F(LoginTest, AcceptedLoginStartsAFreshSessionAndGreets) {
   EXPECT_EQ(menu().ChoicesHeading(15)->font().pointSizeF(), 15) << "the menu takes the learner's size";
   EXPECT_EQ(sound.played.back(), G.SoundPath + "Hello2.wav");
   EXPECT_TRUE(menu().TobbinBox->isVisible());
+  EXPECT_EQ(marks.in(*menu().TobbinBox), "Hello2.gif");
   EXPECT_TRUE(menu().TimerTobbinStop.Enabled());
   EXPECT_EQ(login().Text1->Text(), "");
   EXPECT_EQ(login().Text2->Text(), "");
@@ -295,7 +300,22 @@ TEST_F(LoginTest, NewUserWithoutAFolderChoosesOneThatTakesTheProbe) {
   EXPECT_EQ(G.UsersPathUnset, 0);
 }
 
+TEST_F(LoginTest, ALoginThatChecksAtTheEndCallsOffTheGreetingToCome) {
+  writeUser(G.UsersPath, "Bo", "pw", " 0 \r\n 14 \r\n");
+  menu().Timer1_Timer();
+  ASSERT_TRUE(menu().TimerShowTobbin.Enabled());
+  test::ModalScript script;
+  script.then(login(), [&] { typeLogin("Bo", "pw"); });
+  clickUser();
+  ASSERT_TRUE(script.done());
+  EXPECT_EQ(G.CheckImmediately, 0);
+  EXPECT_FALSE(menu().TimerShowTobbin.Enabled());
+  EXPECT_FALSE(menu().TimerTobbinStop.Enabled());
+  EXPECT_FALSE(menu().TobbinBox->isVisible());
+}
+
 TEST_F(LoginTest, LogOutAsksForTheReportAndSaysGoodbye) {
+  const test::MarkedAnimations marks(G.AnimationsPath);
   G.UserName = "Ann";
   G.HasWorkToReport = -1;
   G.Attempts[0] = 1;
@@ -331,7 +351,10 @@ TEST_F(LoginTest, LogOutAsksForTheReportAndSaysGoodbye) {
   EXPECT_EQ(G.ReportPrinted, -1);
   EXPECT_TRUE(menu().TimerHideTobbin.Enabled());
   EXPECT_TRUE(menu().TobbinBox->isVisible());
-  EXPECT_TRUE(sound.played.back().startsWith(G.SoundPath + "goodbye"));
+  const int n = test::MarkedAnimations::goodbyeNumber(sound.played.back());
+  ASSERT_GE(n, 1);
+  EXPECT_EQ(marks.in(*menu().TobbinBox), QString("Goodbye%1.gif").arg(n));
+  EXPECT_EQ(menu().TimerHideTobbin.Interval(), kMascotGoodbyeMs[n - 1]);
   ASSERT_TRUE(test::waitUntil([&] { return !menu().TobbinBox->isVisible(); }, 4000));
   EXPECT_EQ(G.Attempts[0], 1) << "the session values stay until the next login";
 }
@@ -357,6 +380,7 @@ TEST_F(LoginTest, ALoginDuringTheLogOutGoodbyeKeepsItsGreeting) {
 }
 
 TEST_F(LoginTest, ClosingWithUnprintedWork) {
+  const test::MarkedAnimations marks(G.AnimationsPath);
   G.HasWorkToReport = -1;
   MessageForm& prompt = forms::messageForm();
   struct Case {
@@ -382,7 +406,11 @@ TEST_F(LoginTest, ClosingWithUnprintedWork) {
     EXPECT_EQ(printed.documents.size(), c.printed);
     if (c.user[0]) {
       EXPECT_EQ(endCalls, 0) << "the goodbye comes first";
-      EXPECT_TRUE(sound.played.back().startsWith(G.SoundPath + "goodbye"));
+      const int n = test::MarkedAnimations::goodbyeNumber(sound.played.back());
+      ASSERT_GE(n, 1);
+      EXPECT_EQ(marks.in(*menu().TobbinBox), QString("Goodbye%1.gif").arg(n)) << "the menu's own goodbye";
+      EXPECT_TRUE(menu().TobbinBox->isVisible());
+      EXPECT_EQ(menu().TimerEnd.Interval(), kMascotGoodbyeMs[n - 1]);
       ASSERT_TRUE(test::waitUntil([&] { return endCalls == 1; }, 4000));
     } else {
       EXPECT_EQ(endCalls, c.ends);

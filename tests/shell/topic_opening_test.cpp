@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "anigif/ucanigif.h"
+#include "marked_animations.h"
 #include "modal_script.h"
 #include "player/choose_task.h"
 #include "player/explanation.h"
@@ -344,16 +345,19 @@ TEST_F(TopicOpeningTest, TheNotesPrintoutCutsItsLinesAndAbandonsAMissingFile) {
 }
 
 TEST_F(TopicOpeningTest, TheMenusTimersGreetAndGoIdle) {
+  const test::MarkedAnimations marks(G.AnimationsPath);
   menu().Timer1_Timer();
   EXPECT_EQ(sound.played, QStringList{G.SoundPath + "music.wav"});
   EXPECT_TRUE(menu().TimerShowTobbin.Enabled());
   menu().TimerShowTobbin_Timer();
   EXPECT_EQ(sound.played.back(), G.SoundPath + "Hello1.wav");
   EXPECT_TRUE(menu().TobbinBox->isVisible());
+  EXPECT_EQ(marks.in(*menu().TobbinBox), "Hello1.gif");
   EXPECT_EQ(menu().TimerTobbinStop.Interval(), 2000);
   menu().TimerTobbinStop_Timer();
   EXPECT_FALSE(menu().TimerTobbinStop.Enabled());
   EXPECT_TRUE(menu().TobbinBox->isVisible());
+  EXPECT_EQ(marks.in(*menu().TobbinBox), "TobbinBlink3.gif");
 
   // Reading screens come back through Timer2: the dialog again.
   writeTopic("Money 1", kOneQuestion);

@@ -12,6 +12,7 @@
 #include "shell/user_box.h"
 #include "shell/user_file.h"
 #include "shell/user_listings.h"
+#include "marked_animations.h"
 #include "modal_script.h"
 #include "test_support.h"
 #include "toolkit/twips.h"
@@ -49,7 +50,7 @@ class UserInfoTest : public test::AppTest {
 };
 
 TEST_F(UserInfoTest, OpensInTheLinkViewWithTheIdleMascot) {
-  writeFile(G.AnimationsPath + "TobbinBlink.gif", readFile(test::dataDir() + "/Animations/TobbinBlink.gif"));
+  const test::MarkedAnimations marks(G.AnimationsPath);
   UserInfo& u = open();
   EXPECT_EQ(u.size(), QSize(tk::px(14085), tk::px(10515)));
   EXPECT_EQ(u.Background->pos(), QPoint(tk::px(1400), tk::px(1170)));
@@ -64,7 +65,7 @@ TEST_F(UserInfoTest, OpensInTheLinkViewWithTheIdleMascot) {
   EXPECT_TRUE(shown(u.ComStop));
   for (const QWidget* w : {u.ComBack, u.ComNext, u.ComPrint, u.ComPrint2}) EXPECT_FALSE(shown(w));
   EXPECT_TRUE(shown(u.TobbinBox));
-  EXPECT_GT(u.TobbinBox->FrameCount(), 0);
+  EXPECT_EQ(marks.in(*u.TobbinBox), "TobbinBlink.gif");
 
   u.Hide();
   G.CheckImmediately = 0;
@@ -315,6 +316,7 @@ TEST_F(UserInfoTest, CancelOrCloseEmptiesThePasswordBox) {
 }
 
 TEST_F(UserInfoTest, LogOutSaysGoodbyeThenReturnsToTheMenu) {
+  const test::MarkedAnimations marks(G.AnimationsPath);
   UserInfo& u = open();
   Menu& m = forms::menu();
   m.setState(tk::WindowState::Normal);
@@ -326,6 +328,7 @@ TEST_F(UserInfoTest, LogOutSaysGoodbyeThenReturnsToTheMenu) {
   EXPECT_EQ(G.UserPassword, "");
   EXPECT_TRUE(u.isVisible());
   EXPECT_TRUE(shown(u.TobbinBox));
+  EXPECT_EQ(marks.in(*u.TobbinBox), "Goodbye3a.gif");
   EXPECT_EQ(sound.played.value(sound.played.size() - 1), G.SoundPath + "goodbye3.wav");
   EXPECT_EQ(u.TimerReturn.Interval(), 3000);
   EXPECT_TRUE(u.TimerReturn.Enabled());
@@ -346,10 +349,13 @@ TEST_F(UserInfoTest, LogOutInTheEndModeReturnsAtOnce) {
 }
 
 TEST_F(UserInfoTest, ClosingEndsTheProgramAfterTheGoodbye) {
+  const test::MarkedAnimations marks(G.AnimationsPath);
   UserInfo& u = open();
   random.queue({0.1});  // goodbye 1
   u.close();
   EXPECT_TRUE(u.isVisible());
+  EXPECT_TRUE(shown(u.TobbinBox));
+  EXPECT_EQ(marks.in(*u.TobbinBox), "Goodbye1a.gif");
   EXPECT_EQ(u.TimerEnd.Interval(), 1200);
   EXPECT_EQ(sound.played.value(sound.played.size() - 1), G.SoundPath + "goodbye1.wav");
   EXPECT_EQ(endCalls, 0);
