@@ -210,12 +210,21 @@ void OptionButton::paintEvent(QPaintEvent*) {
   p.drawPrimitive(QStyle::PE_IndicatorRadioButton, io);
   const int tx = ind.right() + 5;
   const QRect tr(tx, 0, width() - tx, height());
-  p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-  p.drawText(tr, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption_);
+  const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+  if (isEnabled()) {
+    p.setPen(palette().color(QPalette::Active, QPalette::WindowText));
+  } else {
+    // Etched, as the system greys a caption: the style's own disabled grey
+    // vanishes on the dialogs' grey backgrounds.
+    p.setPen(vbColor(0x00FFFFFF));
+    p.drawText(tr.translated(1, 1), flags, caption_);
+    p.setPen(vbColor(0x00808080));
+  }
+  p.drawText(tr, flags, caption_);
   if (hasFocus()) {
     QStyleOptionFocusRect fr;
     fr.initFrom(this);
-    fr.rect = p.boundingRect(tr, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption_).adjusted(-1, 0, 1, 0);
+    fr.rect = p.boundingRect(tr, flags, caption_).adjusted(-1, 0, 1, 0);
     p.drawPrimitive(QStyle::PE_FrameFocusRect, fr);
   }
 }
