@@ -32,8 +32,12 @@ LineFit FitLines(const QStringList& lines, double textSize, int room, const Text
   f.rowHeight = ruler.height(textSize);
   // Each line alone: too wide for the screen, a smaller font in the same row.
   std::vector<double> own(n, textSize);
-  for (int k = 0; k < n; ++k)
+  for (int k = 0; k < n; ++k) {
     while (ruler.width(lines[k], own[k]) > 10970 && own[k] - 1 >= kFontFloor) own[k] -= 1;
+    // The frame is as wide as the lines at these sizes, even when the whole
+    // list is made smaller below.
+    f.maxLineWidth = std::max(f.maxLineWidth, ruler.width(lines[k], own[k]));
+  }
   // The whole list too tall for the room: every line smaller, rows lower.
   while (n * f.rowHeight > room && f.commonPoints - 1 >= kFontFloor) {
     f.commonPoints -= 1;
@@ -41,10 +45,7 @@ LineFit FitLines(const QStringList& lines, double textSize, int room, const Text
     f.rowHeight = ruler.height(f.commonPoints);
   }
   f.points.resize(n);
-  for (int k = 0; k < n; ++k) {
-    f.points[k] = std::min(own[k], f.commonPoints);
-    f.maxLineWidth = std::max(f.maxLineWidth, ruler.width(lines[k], f.points[k]));
-  }
+  for (int k = 0; k < n; ++k) f.points[k] = std::min(own[k], f.commonPoints);
   f.listHeight = n * f.rowHeight;
   return f;
 }

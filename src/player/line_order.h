@@ -29,9 +29,10 @@ class LineBoard {
 };
 
 // Lines fitted to the screen: each label's font size, the common row height
-// and the widest label. Labels wider than 10970 get a smaller font; a list
-// taller than `room` is shown in a smaller font throughout (the instruction,
-// buttons and title take `commonPoints` then).
+// and the widest label, measured before the list is made lower. Labels wider
+// than 10970 get a smaller font; a list taller than `room` is shown in a
+// smaller font throughout (the instruction, buttons and title take
+// `commonPoints` then).
 struct LineFit {
   std::vector<double> points;
   double commonPoints = 0;

@@ -78,6 +78,8 @@ TEST(FitLinesTest, WideLinesAndTallListsShrink) {
     EXPECT_EQ(f.rowHeight, 330);
     EXPECT_EQ(f.points[3], 11);
     EXPECT_EQ(f.listHeight, 15 * 330);
+    // The frame keeps the width the lines had before the list was lowered.
+    EXPECT_EQ(f.maxLineWidth, 10400);
   }
   {
     const LineFit f = FitLines(QStringList(15, "x"), 14, 10, ruler);
