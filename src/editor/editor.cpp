@@ -10,6 +10,8 @@ namespace lx {
 namespace {
 
 constexpr quint32 kGrey = 0x00E0E0E0;
+// Fields stay white on the grey form, as text boxes are everywhere else.
+constexpr quint32 kWhite = 0x00FFFFFF;
 constexpr const char* kFace = "Verdana";
 constexpr double kPoints = 9.75;
 
@@ -24,6 +26,7 @@ tk::Label* label(QWidget* parent, const QString& caption, int l, int t, int w = 
 tk::TextBox* box(QWidget* parent, int l, int t, int w, int maxLength = 0) {
   auto* x = new tk::TextBox(parent);
   x->setFontSpec(kFace, kPoints);
+  x->setBackColor(kWhite);
   tk::place(x, l, t, w, 375);
   if (maxLength > 0) x->setMaxLength(maxLength);
   return x;
@@ -32,6 +35,7 @@ tk::TextBox* box(QWidget* parent, int l, int t, int w, int maxLength = 0) {
 tk::TextArea* area(QWidget* parent, int l, int t, int w, int h) {
   auto* x = new tk::TextArea(parent);
   x->setFontSpec(kFace, kPoints);
+  tk::setBackColor(x, kWhite);
   tk::place(x, l, t, w, h);
   return x;
 }
@@ -39,7 +43,8 @@ tk::TextArea* area(QWidget* parent, int l, int t, int w, int h) {
 tk::CheckBox* check(QWidget* parent, const QString& caption, int l, int t, int w = 1215) {
   auto* x = new tk::CheckBox(parent, caption);
   x->setFontSpec(kFace, kPoints);
-  x->setColors(0, kGrey);
+  // Only the back colour: a disabled box keeps its greyed text.
+  tk::setBackColor(x, kGrey);
   tk::place(x, l, t, w, 315);
   return x;
 }
@@ -109,7 +114,8 @@ void Editor::buildForm() {
 
   Frame1 = new tk::Frame(Background, "Select question type:");
   Frame1->setFontSpec(kFace, kPoints);
-  Frame1->setColors(0, kGrey);
+  // Only the back colour, so that the kind buttons that are off look it.
+  tk::setBackColor(Frame1, kGrey);
   tk::place(Frame1, 120, 720, 2415, 2985);
   const char* kinds[] = {"Gap-fill", "Substitution", "Rearranging", "Changing", "Questions", "Selecting", "Matching"};
   const char* kindTips[] = {"Inserting missing word(s)",
@@ -127,7 +133,7 @@ void Editor::buildForm() {
     Option1.set(i, o);
   }
   Frame2 = new tk::Frame(Background);
-  Frame2->setColors(0, kGrey);
+  tk::setBackColor(Frame2, kGrey);
   tk::place(Frame2, 1860, 960, 1935, 1095);
   Frame2->setVisible(false);
   const char* modes[] = {"Multiple-choice", "No help"};

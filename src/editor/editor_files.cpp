@@ -260,18 +260,17 @@ void Editor::afterOpen() {
       if (editor::IsGapKind(k)) arrangeChoiceMode(k % 2 == 1 ? 1 : 2, false);
     }
     showKindButton(k);
+    // On opening, the model answer's caption has this tip in both types.
+    if (k == 6) Label8->setToolTip("The expected answer");
   }
   ComOK->setEnabled(false);
   G.FileChanged = 0;
   mnuClose->setEnabled(true);
   mnuInsertFile->setEnabled(G.QuestionCount < QuestionLimit(G));
   setOptionsItem(G.ExerciseType >= 1 && G.ExerciseType <= 4);
-  if (empty) {
-    EditingArmed = true;
-    return;
-  }
-  SetCounter();
-  if (editor::QuestionEmpty(G, 1)) {
+  if (!empty) SetCounter();
+  // An empty file's question 1 is empty too: the author fills it first.
+  if (empty || editor::QuestionEmpty(G, 1)) {
     for (QWidget* w : {static_cast<QWidget*>(ComNew), static_cast<QWidget*>(ComDelete)}) w->setEnabled(false);
     for (tk::MenuItem* m : {mnuNewQuestion, mnuDeleteQuestion, mnuMoveQuestion}) m->setEnabled(false);
     EditingArmed = true;

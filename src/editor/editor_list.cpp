@@ -127,7 +127,6 @@ void Editor::ComNew_Click() {
     ComLoadPicture->setVisible(false);
     ComPaste->setVisible(false);
     Frame2->setVisible(false);
-    setOptionsItem(false);
     InstructionsText->setEnabled(false);
   } else {
     showKindButton(k);

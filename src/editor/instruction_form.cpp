@@ -17,6 +17,7 @@ InstructionForm::InstructionForm() {
   tk::place(Label3, 240, 120, 4455, 315);
   Text1 = new tk::TextArea(this);
   Text1->setFontSpec("Verdana", 9.75);
+  tk::setBackColor(Text1, 0x00FFFFFF);
   tk::place(Text1, 240, 480, 4455, 1095);
   Command1 = new tk::CommandButton(this, "OK");
   Command2 = new tk::CommandButton(this, "Cancel");

@@ -71,6 +71,7 @@ MoveQuestionBox::MoveQuestionBox() {
   Option2->setChecked(true);
   Text1 = new tk::TextBox(this);
   Text1->setFontSpec("Verdana", 9.75);
+  Text1->setBackColor(0x00FFFFFF);
   Text1->setCentred(true);
   Text1->setMaxLength(2);
   tk::place(Text1, 2760, 1260, 495, 360);

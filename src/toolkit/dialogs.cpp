@@ -51,7 +51,9 @@ class QtDialogs : public Dialogs {
   std::optional<QString> saveFile(QWidget* owner, const FileDialogOptions& s) override {
     QString start = s.startFolder;
     if (!s.defaultName.isEmpty()) start += s.defaultName;
-    const QString p = QFileDialog::getSaveFileName(owner, s.title, start, filterOf(s));
+    // The caller asks before it replaces a file, once.
+    const QString p =
+        QFileDialog::getSaveFileName(owner, s.title, start, filterOf(s), nullptr, QFileDialog::DontConfirmOverwrite);
     if (p.isEmpty()) return std::nullopt;
     return p;
   }

@@ -33,7 +33,8 @@ class Dialogs {
     (void)owner, (void)text;
     return Answer::Cancel;
   }
-  // The chosen path, or nothing when cancelled.
+  // The chosen path, or nothing when cancelled. The save dialog does not ask
+  // about a file that exists: its caller does.
   virtual std::optional<QString> openFile(QWidget* owner, const FileDialogOptions& options) = 0;
   virtual std::optional<QString> saveFile(QWidget* owner, const FileDialogOptions& options) = 0;
   virtual std::optional<QString> browseFolder(QWidget* owner, const QString& title) = 0;

@@ -136,6 +136,8 @@ TEST_F(EditorFilesTest, AnEmptyFileLetsTheAuthorPickAnyKindForQuestionOne) {
   EXPECT_FALSE(e.NewQuestionPending);
   for (const auto& [i, o] : e.Option1) EXPECT_TRUE(o->isEnabled()) << i;
   EXPECT_FALSE(e.mnuSaveAs->Enabled()) << "nothing to save before question 1 is made";
+  for (QWidget* w : {static_cast<QWidget*>(e.ComNew), static_cast<QWidget*>(e.ComDelete)}) EXPECT_FALSE(w->isEnabled());
+  for (tk::MenuItem* m : {e.mnuNewQuestion, e.mnuDeleteQuestion, e.mnuMoveQuestion}) EXPECT_FALSE(m->Enabled());
   click(e.Option1(6));
   type(e.StartBox, "Big");
   type(e.SelectBox, "dogs");
@@ -146,6 +148,26 @@ TEST_F(EditorFilesTest, AnEmptyFileLetsTheAuthorPickAnyKindForQuestionOne) {
   ASSERT_TRUE(ParseExercise(readFile(path("d/Empty.eal")), *back));
   EXPECT_EQ(back->QuestionCount, 1);
   EXPECT_EQ(back->Sentence[1], "dogs");
+}
+
+TEST_F(EditorFilesTest, AFileWhoseFirstQuestionIsEmptyIsFilledInFirst) {
+  auto s = std::make_unique<Shared>();
+  s->QuestionCount = 2;
+  s->ExerciseType = 7;
+  s->QuestionKind[1] = s->QuestionKind[2] = 6;
+  s->Sentence[2] = "He go home.";
+  s->TextBefore[2] = "He goes home.";
+  QDir().mkpath(path("d"));
+  writeFile(path("d/Amend.eal"), editor::ExerciseBytes(*s));
+  open(path("d/Amend.eal"));
+  Editor& e = ed();
+  EXPECT_TRUE(e.Option1(4)->isChecked());
+  EXPECT_EQ(e.Label8->Caption(), "Correct sentence:");
+  EXPECT_EQ(e.Label8->toolTip(), "The expected answer");
+  EXPECT_EQ(e.Label6->toolTip(), "The given sentence");
+  EXPECT_FALSE(e.ComNew->isEnabled());
+  EXPECT_FALSE(e.ComDelete->isEnabled());
+  EXPECT_FALSE(e.mnuMoveQuestion->Enabled());
 }
 
 TEST_F(EditorFilesTest, AFailedSaveAsKeepsTheOldFileAndTheOldNames) {

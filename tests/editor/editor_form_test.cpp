@@ -267,5 +267,36 @@ TEST_F(EditorFormTest, NextRepeatsTheInstructionWhenAsked) {
   EXPECT_FALSE(e.ComOK->isEnabled()) << "the same instruction changes nothing";
 }
 
+TEST_F(EditorFormTest, ANewQuestionOnTheSamePageKeepsTheStyleItem) {
+  openExercise(2, 3, 1, [](Shared& s, int) {
+    s.HighlightText[1] = "sat";
+    s.JoinNext[1] = -1;
+  });
+  Editor& e = ed();
+  ASSERT_TRUE(e.mnuOptions->isVisible());
+  click(e.ComNew);  // the last question shown: appended, on its page
+  EXPECT_FALSE(e.InstructionsText->isEnabled());
+  EXPECT_TRUE(e.mnuOptions->isVisible()) << "still a substitution question";
+}
+
+TEST_F(EditorFormTest, ControlsThatAreOffLookOffAndFieldsAreWhite) {
+  Editor& e = ed();  // reset: every kind button and the picture's check box off
+  const auto greyed = [](QWidget* w) {
+    const QPalette& p = w->palette();
+    return p.color(QPalette::Disabled, QPalette::WindowText) != p.color(QPalette::Active, QPalette::WindowText);
+  };
+  for (const auto& [i, o] : e.Option1) {
+    ASSERT_FALSE(o->isEnabled());
+    EXPECT_TRUE(greyed(o)) << i;
+  }
+  for (const auto& [i, o] : e.Option2) EXPECT_TRUE(greyed(o)) << i;
+  EXPECT_TRUE(greyed(e.Check1));
+  EXPECT_TRUE(greyed(e.CheckRepeat));
+  for (QWidget* w : e.findChildren<QWidget*>())
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) {
+      EXPECT_EQ(w->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::white));
+    }
+}
+
 }  // namespace
 }  // namespace lx

@@ -1,0 +1,52 @@
+// The system's file dialogs as the program sets them up.
+#include "toolkit/dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "test_support.h"
+#include "toolkit/services.h"
+
+namespace lx::tk {
+namespace {
+
+class DialogsTest : public test::AppTest {};
+
+TEST_F(DialogsTest, TheSaveDialogLeavesTheQuestionOfAnExistingFileToItsCaller) {
+  const QString file = path("Unit.eal");
+  writeFile(file, " 0 \r\n");
+  const std::unique_ptr<Dialogs> dialogs = makeSystemDialogs();
+  QStringList asked;
+  bool accepted = false;
+  QTimer answer;
+  answer.setInterval(20);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    QWidget* m = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(m)) {
+      asked << box->text();
+      box->done(QMessageBox::No);
+    } else if (auto* d = qobject_cast<QFileDialog*>(m)) {
+      if (accepted) return d->reject();
+      accepted = true;
+      d->selectFile(file);
+      // As the Save button does; from its own timer, so that this one can
+      // still answer a box that comes up.
+      QTimer::singleShot(0, d, [d] { static_cast<QDialog*>(d)->accept(); });
+    }
+  });
+  answer.start();
+  FileDialogOptions o;
+  o.title = "Save As";
+  o.filterName = "Exercise Files  (*.eal)";
+  o.pattern = "*.eal";
+  o.startFolder = path("");
+  const std::optional<QString> chosen = dialogs->saveFile(nullptr, o);
+  EXPECT_TRUE(asked.isEmpty()) << asked.join(" | ").toStdString();
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(*chosen, file);
+}
+
+}  // namespace
+}  // namespace lx::tk
