@@ -114,8 +114,7 @@ void Editor::buildForm() {
 
   Frame1 = new tk::Frame(Background, "Select question type:");
   Frame1->setFontSpec(kFace, kPoints);
-  // Only the back colour, so that the kind buttons that are off look it.
-  tk::setBackColor(Frame1, kGrey);
+  Frame1->setColors(0, kGrey);
   tk::place(Frame1, 120, 720, 2415, 2985);
   const char* kinds[] = {"Gap-fill", "Substitution", "Rearranging", "Changing", "Questions", "Selecting", "Matching"};
   const char* kindTips[] = {"Inserting missing word(s)",
@@ -133,7 +132,7 @@ void Editor::buildForm() {
     Option1.set(i, o);
   }
   Frame2 = new tk::Frame(Background);
-  tk::setBackColor(Frame2, kGrey);
+  Frame2->setColors(0, kGrey);
   tk::place(Frame2, 1860, 960, 1935, 1095);
   Frame2->setVisible(false);
   const char* modes[] = {"Multiple-choice", "No help"};

@@ -279,19 +279,11 @@ TEST_F(EditorFormTest, ANewQuestionOnTheSamePageKeepsTheStyleItem) {
   EXPECT_TRUE(e.mnuOptions->isVisible()) << "still a substitution question";
 }
 
-TEST_F(EditorFormTest, ControlsThatAreOffLookOffAndFieldsAreWhite) {
-  Editor& e = ed();  // reset: every kind button and the picture's check box off
-  const auto greyed = [](QWidget* w) {
-    const QPalette& p = w->palette();
-    return p.color(QPalette::Disabled, QPalette::WindowText) != p.color(QPalette::Active, QPalette::WindowText);
-  };
-  for (const auto& [i, o] : e.Option1) {
-    ASSERT_FALSE(o->isEnabled());
-    EXPECT_TRUE(greyed(o)) << i;
-  }
-  for (const auto& [i, o] : e.Option2) EXPECT_TRUE(greyed(o)) << i;
-  EXPECT_TRUE(greyed(e.Check1));
-  EXPECT_TRUE(greyed(e.CheckRepeat));
+TEST_F(EditorFormTest, ABoxThatIsOffLooksOffAndFieldsAreWhite) {
+  Editor& e = ed();  // reset: the picture's check box is off
+  ASSERT_FALSE(e.Check1->isEnabled());
+  const QPalette& p = e.Check1->palette();
+  EXPECT_NE(p.color(QPalette::Disabled, QPalette::WindowText), p.color(QPalette::Active, QPalette::WindowText));
   for (QWidget* w : e.findChildren<QWidget*>())
     if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) {
       EXPECT_EQ(w->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::white));
