@@ -108,7 +108,7 @@ std::vector<PictureWrite> picturesToWrite(Shared& s, const PictureStore& p, cons
     }
     if (bytes.isEmpty()) {
       PlayWave("Mistake.wav");
-      tk::MsgBox(kPictureNotFound);
+      tk::MsgBox(kPictureNotFound, nullptr, QString());
       s.HasPicture[q] = 0;
       s.StretchPicture[q] = 0;
       continue;

@@ -58,7 +58,7 @@ void Editor::ShowPicture() {
   const QImage img = Pictures.picture(q);
   if (img.isNull()) {
     PlayWave("Mistake.wav");
-    tk::MsgBox(editor::kPictureNotFound, this);
+    tk::MsgBox(editor::kPictureNotFound, this, QString());
     G.HasPicture[q] = 0;
     G.StretchPicture[q] = 0;
     noPicture();

@@ -120,6 +120,7 @@ TEST_F(EditorPicturesTest, PicturesThatCannotBeHad) {
   dialogs.openAnswers.push_back(path("in/not a picture.bmp"));
   click(e.ComLoadPicture);
   EXPECT_EQ(dialogs.messages, QStringList{" Invalid Picture File! "});
+  EXPECT_EQ(dialogs.titles, QStringList{"Lexavo"});
   EXPECT_EQ(G.HasPicture[1], 0);
   EXPECT_TRUE(e.ComLoadPicture->isVisible());
 
@@ -130,6 +131,7 @@ TEST_F(EditorPicturesTest, PicturesThatCannotBeHad) {
   dialogs.openAnswers.push_back(path("d/Gone.eal"));
   e.mnuOpen->trigger();
   EXPECT_EQ(dialogs.messages.back(), editor::kPictureNotFound);
+  EXPECT_EQ(dialogs.titles.back(), "") << "the box has an empty title";
   EXPECT_EQ(G.HasPicture[1], 0);
   EXPECT_TRUE(e.ComPaste->isVisible());
 }
