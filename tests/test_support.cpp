@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "shell/forms.h"
+#include "shell/passwords.h"
 #include "shell/settings.h"
 #include "shell/shared_state.h"
 #include "toolkit/program.h"
@@ -38,6 +39,7 @@ void AppTest::TearDown() {
   tk::services().setPrintOutput(nullptr);
   tk::services().setBrowser(nullptr);
   tk::setEndHandler(nullptr);
+  SetPasswordHashingFails(false);
   resetShared();
 }
 

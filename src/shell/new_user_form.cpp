@@ -90,8 +90,15 @@ void NewUserForm::Command1_Click() {
     tk::MsgBox("Passwords don't match", this);
     return;
   }
+  const QString stored = HashPassword(Text2->Text());
+  if (stored.isEmpty()) {
+    // A user without the hash could never log in again.
+    PlayWave("Mistake.wav");
+    tk::MsgBox("The user could not be made", this);
+    return;
+  }
   G.UserName = Text1->Text().trimmed();
-  G.UserPassword = HashPassword(Text2->Text());
+  G.UserPassword = stored;
   bool needFolder = G.UsersPathUnset == -1;
   if (needFolder) tk::MsgBox("Select location to save user data", this);
   for (;;) {

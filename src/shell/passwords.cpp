@@ -8,6 +8,7 @@ namespace lx {
 namespace {
 
 constexpr char kPrefix[] = "$argon2id$";
+bool hashingFails = false;
 
 void initSodium() {
   static const int ready = sodium_init();
@@ -17,6 +18,7 @@ void initSodium() {
 }  // namespace
 
 QString HashPassword(const QString& typed) {
+  if (hashingFails) return {};
   initSodium();
   const QByteArray bytes = typed.toUtf8();
   char out[crypto_pwhash_STRBYTES];
@@ -25,6 +27,8 @@ QString HashPassword(const QString& typed) {
     return {};
   return QString::fromLatin1(out);
 }
+
+void SetPasswordHashingFails(bool fails) { hashingFails = fails; }
 
 bool IsPasswordHash(const QString& stored) {
   if (!stored.startsWith(QLatin1String(kPrefix)) || stored.size() >= int(crypto_pwhash_STRBYTES)) return false;

@@ -9,6 +9,8 @@ namespace lx {
 // The stored form of a typed password: a hash string of printable ASCII;
 // "" when the hash's memory cannot be had.
 QString HashPassword(const QString& typed);
+// For tests: stands for a machine that cannot give the hash its memory.
+void SetPasswordHashingFails(bool fails);
 // True when `stored` is a hash made by HashPassword (or any Argon2id hash in
 // the same standard form).
 bool IsPasswordHash(const QString& stored);

@@ -155,7 +155,13 @@ void SaveUserFile() {
   // Never a typed password on disk, nor kept in memory after a save.
   if (!G.UserPassword.isEmpty() && !IsPasswordHash(G.UserPassword)) {
     const bool teachers = G.UserName == "Teacher" && G.TeacherPassword == G.UserPassword;
-    G.UserPassword = HashPassword(G.UserPassword);
+    const QString stored = HashPassword(G.UserPassword);
+    if (stored.isEmpty()) {
+      // Neither the typed password nor none at all may reach the file.
+      cantWrite();
+      return;
+    }
+    G.UserPassword = stored;
     if (teachers) G.TeacherPassword = G.UserPassword;
   }
   const QByteArray line = randomLetters() + G.UserPassword.toLatin1() + randomLetters();

@@ -240,6 +240,29 @@ TEST_F(LoginTest, NewUserIsCheckedSavedAndLoggedIn) {
   EXPECT_EQ(G.Cancelled, 0);
 }
 
+TEST_F(LoginTest, ANewUserWhosePasswordCannotBeHashedIsNotMade) {
+  SetPasswordHashingFails(true);
+  test::ModalScript script;
+  NewUserForm& n = newUser();
+  script.then(login(), [&] { QTest::mouseClick(login().Command3, Qt::LeftButton); });
+  script.then(n, [&] {
+    n.Text1->setText("Gus");
+    n.Text2->setText("pw");
+    n.Text3->setText("pw");
+    QTest::mouseClick(n.Command1, Qt::LeftButton);
+    EXPECT_TRUE(n.isVisible()) << "the form stays for another try";
+    EXPECT_EQ(n.Text2->Text(), "pw");
+    QTest::mouseClick(n.Command2, Qt::LeftButton);
+  });
+  clickUser();
+  SetPasswordHashingFails(false);
+  ASSERT_TRUE(script.done());
+  EXPECT_EQ(dialogs.messages, QStringList{"The user could not be made"});
+  EXPECT_EQ(sound.played.value(sound.played.size() - 1), G.SoundPath + "Mistake.wav");
+  EXPECT_EQ(G.UserName, "");
+  EXPECT_FALSE(QFileInfo::exists(G.UsersPath + "Gus.txt"));
+}
+
 TEST_F(LoginTest, NewUsersTeacherBlanksAndBadNames) {
   const QString users = G.UsersPath;
   struct Case {

@@ -330,6 +330,17 @@ TEST_F(UserFileTest, NamesThatAreNoFileNamesAreNeverWritten) {
   EXPECT_FALSE(QFileInfo::exists(G.AppPath + "Eve.txt"));
 }
 
+TEST_F(UserFileTest, ATypedPasswordThatCannotBeHashedIsNeverWritten) {
+  G.UserName = "Hal";
+  G.UserPassword = "typed";
+  SetPasswordHashingFails(true);
+  SaveUserFile();
+  SetPasswordHashingFails(false);
+  EXPECT_EQ(G.UserFileError, -1);
+  EXPECT_EQ(dialogs.messages, QStringList{"Can't write to this location"});
+  EXPECT_FALSE(QFileInfo::exists(G.UsersPath + "Hal.txt"));
+}
+
 // Saves under a file-size limit, as a full disk does mid-write.
 TEST_F(UserFileTest, AFailedSaveKeepsTheOldFileWhole) {
   G.UserName = "Flo";

@@ -286,6 +286,20 @@ TEST_F(UserInfoTest, TheTeachersNewPasswordIsTheTeacherPasswordAtOnce) {
   EXPECT_TRUE(PasswordMatches(G.TeacherPassword, "chalk"));
 }
 
+TEST_F(UserInfoTest, APasswordThatCannotBeHashedLeavesTheOldOne) {
+  G.UserPassword = HashPassword("old");
+  UserInfo& u = open();
+  click(u.Label1);
+  QTest::keyClicks(u.Text2, "new");
+  QTest::keyClicks(u.Text3, "new");
+  SetPasswordHashingFails(true);
+  click(u.Command1);
+  SetPasswordHashingFails(false);
+  EXPECT_EQ(dialogs.messages, QStringList{"The password could not be changed"});
+  EXPECT_TRUE(shown(u.PassWordBox));
+  EXPECT_TRUE(PasswordMatches(G.UserPassword, "old"));
+}
+
 TEST_F(UserInfoTest, ThePasswordBoxCoversTheLinksAtEveryTextSize) {
   for (int size : {12, 14, 16, 17}) {
     G.TextSize = static_cast<i16>(size);
