@@ -85,18 +85,8 @@ bool NewUserForm::chooseFolder() {
 }
 
 void NewUserForm::Command1_Click() {
-  if (Text2->Text() != Text3->Text()) {
-    PlayWave("Mistake.wav");
-    tk::MsgBox("Passwords don't match", this);
-    return;
-  }
-  const QString stored = HashPassword(Text2->Text());
-  if (stored.isEmpty()) {
-    // A user without the hash could never log in again.
-    PlayWave("Mistake.wav");
-    tk::MsgBox("The user could not be made", this);
-    return;
-  }
+  const QString stored = NewPasswordHash(Text2->Text(), Text3->Text(), this, "The user could not be made");
+  if (stored.isEmpty()) return;
   G.UserName = Text1->Text().trimmed();
   G.UserPassword = stored;
   bool needFolder = G.UsersPathUnset == -1;

@@ -1,7 +1,9 @@
 #include "shell/user_dialog.h"
 
 #include "shell/forms.h"
+#include "shell/helpers.h"
 #include "shell/menu.h"
+#include "shell/passwords.h"
 #include "shell/shared_state.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/services.h"
@@ -58,6 +60,15 @@ bool BrowseUsersFolder() {
   if (!path.endsWith('/')) path += '/';
   G.UsersPath = path;
   return true;
+}
+
+QString NewPasswordHash(const QString& typed, const QString& again, QWidget* owner, const QString& failure) {
+  const QString stored = typed == again ? HashPassword(typed) : QString();
+  if (stored.isEmpty()) {
+    PlayWave("Mistake.wav");
+    tk::MsgBox(typed == again ? failure : QStringLiteral("Passwords don't match"), owner);
+  }
+  return stored;
 }
 
 }  // namespace lx

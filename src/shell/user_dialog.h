@@ -28,4 +28,9 @@ class UserDialog : public DeferredForm {
 // folder with a "/" at its end. False (UsersPath "") when cancelled.
 bool BrowseUsersFolder();
 
+// The stored form of a new password typed twice, or "" once the learner has
+// heard why not: "Passwords don't match", or `failure` when the hash cannot
+// be had (a password without it could never open the file again).
+QString NewPasswordHash(const QString& typed, const QString& again, QWidget* owner, const QString& failure);
+
 }  // namespace lx

@@ -10,6 +10,7 @@
 #include "shell/passwords.h"
 #include "shell/session.h"
 #include "shell/shared_state.h"
+#include "shell/user_dialog.h"
 #include "shell/user_file.h"
 #include "shell/user_listings.h"
 #include "shell/user_printouts.h"
@@ -312,18 +313,8 @@ void UserInfo::Text3_KeyPress(int& ascii) {
 }
 
 void UserInfo::Command1_Click() {
-  if (Text2->Text() != Text3->Text()) {
-    PlayWave("Mistake.wav");
-    tk::MsgBox("Passwords don't match", this);
-    return;
-  }
-  const QString stored = HashPassword(Text2->Text());
-  if (stored.isEmpty()) {
-    // Without its hash the new password could never open the file again.
-    PlayWave("Mistake.wav");
-    tk::MsgBox("The password could not be changed", this);
-    return;
-  }
+  const QString stored = NewPasswordHash(Text2->Text(), Text3->Text(), this, "The password could not be changed");
+  if (stored.isEmpty()) return;
   G.UserPassword = stored;
   if (G.UserName == "Teacher") G.TeacherPassword = G.UserPassword;
   SaveUserFile();
