@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <memory>
+#include <utility>
 
 #include "editor/editor_windows.h"
 #include "shell/help_form.h"
@@ -42,11 +43,11 @@ Registry& reg() {
 
 void unloadAtQuit();
 
-template <class T>
-T& load(std::unique_ptr<T>& slot) {
+template <class T, class... Args>
+T& load(std::unique_ptr<T>& slot, Args&&... args) {
   if (!slot) {
     unloadAtQuit();
-    slot = std::make_unique<T>();
+    slot = std::make_unique<T>(std::forward<Args>(args)...);
   }
   return *slot;
 }
@@ -80,12 +81,7 @@ NewUserForm& newUserForm() { return load(reg().newUserForm); }
 UserBox& userBox() { return load(reg().userBox); }
 ChooseTaskDialog& chooseTask(int textSize) {
   const int i = std::max(0, SizeVariant(textSize));
-  auto& slot = reg().chooseTask[i];
-  if (!slot) {
-    unloadAtQuit();
-    slot = std::make_unique<ChooseTaskDialog>(i);
-  }
-  return *slot;
+  return load(reg().chooseTask[i], i);
 }
 
 void loadPlayerWindows() {
@@ -110,13 +106,7 @@ ScoreDialog* scoreForm(int textSize) {
 }
 player::PlayerWindows& playerWindows() { return reg().player; }
 
-editor::EditorWindows& editorWindows() {
-  if (!reg().editor) {
-    unloadAtQuit();
-    reg().editor = std::make_unique<editor::EditorWindows>();
-  }
-  return *reg().editor;
-}
+editor::EditorWindows& editorWindows() { return load(reg().editor); }
 
 void unloadAll() {
   reg().editor.reset();
