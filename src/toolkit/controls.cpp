@@ -98,9 +98,6 @@ void Label::setForeColor(quint32 fore) { tk::setForeColor(this, fore); }
 void Label::setBackColor(quint32 back) { tk::setBackColor(this, back); }
 void Label::setBorder(bool on) {
   setFrameStyle(on ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
-  // A framed label would otherwise indent its text from the top edge too,
-  // and a box sized to the text would cut its lower part.
-  setIndent(0);
   fit();
 }
 
