@@ -185,12 +185,12 @@ void LoadUser(const QString& typedPassword) {
 
   // The file's own password: a hash, or the old scramble read back.
   bool own = false;
-  QString stored;
+  QString stored, plain;
   if (middle && IsPasswordHash(QString::fromLatin1(*middle))) {
     stored = QString::fromLatin1(*middle);
     own = PasswordMatches(stored, typedPassword);
   } else if (middle) {
-    const QString plain = tk::fromAnsi(UnscramblePassword(*middle));
+    plain = tk::fromAnsi(UnscramblePassword(*middle));
     own = !plain.isEmpty() && plain == typedPassword;
   }
   const bool teacher = PasswordMatches(G.TeacherPassword, typedPassword);
@@ -202,7 +202,7 @@ void LoadUser(const QString& typedPassword) {
   }
   // An old scrambled password is kept as a hash from now on; the next save
   // writes it.
-  G.UserPassword = stored.isEmpty() && middle ? StoredPasswordOf(*middle) : stored;
+  G.UserPassword = plain.isEmpty() ? stored : HashPassword(plain);
 
   ClearStoredRecords();
   ReadUserRecords(rest, G);
