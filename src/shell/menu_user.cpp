@@ -1,6 +1,4 @@
 // The menu's part in logging in and out, its mascot timers and greetings.
-#include <algorithm>
-
 #include "anigif/ucanigif.h"
 #include "shell/goodbye.h"
 #include "shell/forms.h"
@@ -15,12 +13,8 @@
 #include "shell/user_info.h"
 #include "shell/work_record.h"
 #include "toolkit/program.h"
-#include "toolkit/random_source.h"
 
 namespace lx {
-namespace {
-// How long each goodbye animation lasts.
-}  // namespace
 
 void Menu::AskForUser() {
   GetName& login = forms::getName();
@@ -37,13 +31,12 @@ void Menu::AskForUser() {
   G.CorrectReaction = 0;
   G.WrongReaction = 0;
   ArrangeMenu();
+  TimerShowTobbin.setEnabled(false);
   if (G.CheckImmediately == -1) {
-    TimerShowTobbin.setEnabled(false);
     greet("Hello2");
   } else {
     // A start-up greeting still to come would bring the mascot into the end
     // mode.
-    TimerShowTobbin.setEnabled(false);
     TimerTobbinStop.setEnabled(false);
     TobbinBox->setVisible(false);
   }
@@ -79,9 +72,7 @@ void Menu::logOut() {
 void Menu::greet(const QString& name) {
   // A log-out goodbye still under way would hide the new greeting.
   TimerHideTobbin.setEnabled(false);
-  TobbinBox->setVisible(false);
-  TobbinBox->LoadAnimatedGIF_File(G.AnimationsPath + name + ".gif");
-  TobbinBox->setVisible(true);
+  showMascot(name + ".gif");
   PlayWave(name + ".wav");
   TimerTobbinStop.setInterval(2000);
   TimerTobbinStop.setEnabled(true);
@@ -115,9 +106,7 @@ void Menu::TimerShowTobbin_Timer() {
 
 void Menu::TimerTobbinStop_Timer() {
   TimerTobbinStop.setEnabled(false);
-  TobbinBox->setVisible(false);
-  TobbinBox->LoadAnimatedGIF_File(G.AnimationsPath + "TobbinBlink3.gif");
-  TobbinBox->setVisible(true);
+  showMascot("TobbinBlink3.gif");
 }
 
 void Menu::TimerHideTobbin_Timer() {

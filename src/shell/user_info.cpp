@@ -163,11 +163,7 @@ void UserInfo::Resized() {
   if (loaded_) KeepFullSizePlace(*this, Background);
 }
 
-void UserInfo::showIdleMascot() {
-  TobbinBox->setVisible(false);
-  TobbinBox->LoadAnimatedGIF_File(G.AnimationsPath + "TobbinBlink.gif");
-  TobbinBox->setVisible(true);
-}
+void UserInfo::showIdleMascot() { showMascot()("TobbinBlink.gif"); }
 
 void UserInfo::Timer1_Timer() {
   Timer1.setEnabled(false);
