@@ -258,6 +258,11 @@ class Editor : public tk::Form {
   void addRow(AnswerRows rows, int i);
   void removeRow(AnswerRows rows, int i);
   void selectKindButtons(int kind);
+  // Selects the buttons of `kind` and arranges its panels for a question
+  // being shown, not for a kind the author picks.
+  void arrangeFor(int kind);
+  // The choice mode (Option2) of a gap or substitution kind.
+  static int choiceMode(int kind) { return kind % 2 == 1 ? 1 : 2; }
   void deselectKindButtons();
   void enableKindButtons(bool on);
   void setOptionsItem(bool shown);

@@ -254,11 +254,7 @@ void Editor::afterOpen() {
     setNavigation(false, false, true, true);
     mnuMoveQuestion->setEnabled(true);
     const int k = kind();
-    selectKindButtons(k);
-    if (k >= 1 && k <= 9) {
-      arrangeKind(KindButton(k), false);
-      if (editor::IsGapKind(k)) arrangeChoiceMode(k % 2 == 1 ? 1 : 2, false);
-    }
+    arrangeFor(k);
     showKindButton(k);
     // On opening, the model answer's caption has this tip in both types.
     if (k == 6) Label8->setToolTip("The expected answer");

@@ -114,11 +114,7 @@ void Editor::ComNew_Click() {
   HideQuestionPanels();
   EditingArmed = false;
   clearFields();
-  selectKindButtons(k);
-  if (k >= 1 && k <= 9) {
-    arrangeKind(KindButton(k), false);
-    if (editor::IsGapKind(k)) arrangeChoiceMode(k % 2 == 1 ? 1 : 2, false);
-  }
+  arrangeFor(k);
   if (k == 1 || k == 3) showRows(gapRows(), 2);
   if (k == 7) showRows(questionRows(), 2);
   enableKindButtons(false);

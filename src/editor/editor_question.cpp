@@ -242,7 +242,14 @@ void Editor::Option2_Click(int i) {
 void Editor::selectKindButtons(int k) {
   if (k < 1 || k > 9) return;
   Option1(KindButton(k))->setChecked(true);
-  if (editor::IsGapKind(k)) Option2(k % 2 == 1 ? 1 : 2)->setChecked(true);
+  if (editor::IsGapKind(k)) Option2(choiceMode(k))->setChecked(true);
+}
+
+void Editor::arrangeFor(int k) {
+  selectKindButtons(k);
+  if (k < 1 || k > 9) return;
+  arrangeKind(KindButton(k), false);
+  if (editor::IsGapKind(k)) arrangeChoiceMode(choiceMode(k), false);
 }
 
 void Editor::deselectKindButtons() {
@@ -271,7 +278,7 @@ void Editor::showKindButton(int k) {
   if (k < 1 || k > 9) return;
   Option1(KindButton(k))->setEnabled(true);
   if (editor::IsGapKind(k)) {
-    Option2(k % 2 == 1 ? 1 : 2)->setChecked(true);
+    Option2(choiceMode(k))->setChecked(true);
     Frame2->setVisible(true);
   }
   if (k == 3 || k == 4) setOptionsItem(true);
@@ -281,11 +288,7 @@ void Editor::ShowQuestion() {
   EditingArmed = false;
   const int q = CurrentQuestion;
   const int k = kind();
-  selectKindButtons(k);
-  if (k >= 1 && k <= 9) {
-    arrangeKind(KindButton(k), false);
-    if (editor::IsGapKind(k)) arrangeChoiceMode(k % 2 == 1 ? 1 : 2, false);
-  }
+  arrangeFor(k);
   InstructionsText->setText(G.Instruction[q]);
   const editor::QuestionFields f = editor::FieldsOf(G, q);
   setFields(f);
