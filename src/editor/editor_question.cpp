@@ -71,9 +71,7 @@ bool Editor::arrangeKind(int i, bool byAuthor) {
   auto typeChosen = [&] {
     if (!byAuthor || typeBelongs(i, G.ExerciseType)) return true;
     if (editor::AskExerciseType(setupOf(i))) return true;
-    Option1(i)->setAutoExclusive(false);
-    Option1(i)->setChecked(false);
-    Option1(i)->setAutoExclusive(true);
+    tk::ClearOptionButtons({Option1(i)});
     return false;
   };
   switch (i) {
@@ -254,11 +252,7 @@ void Editor::arrangeFor(int k) {
 
 void Editor::deselectKindButtons() {
   for (const auto& group : {&Option1, &Option2})
-    for (const auto& [i, o] : *group) {
-      o->setAutoExclusive(false);
-      o->setChecked(false);
-      o->setAutoExclusive(true);
-    }
+    for (const auto& [i, o] : *group) tk::ClearOptionButtons({o});
 }
 
 void Editor::enableKindButtons(bool on) {

@@ -99,11 +99,7 @@ SetupDialog::SetupDialog(int number) : number_(number) {
     Timer1.setEnabled(false);
     ChoiceClicked = false;
     G.ExerciseType = 0;
-    for (const auto& [j, o] : options()) {
-      o->setAutoExclusive(false);
-      o->setChecked(false);
-      o->setAutoExclusive(true);
-    }
+    for (const auto& [j, o] : options()) tk::ClearOptionButtons({o});
     Command1->setEnabled(false);
   };
   Timer2.onTimer = [this] {
