@@ -38,7 +38,6 @@ InstructionForm::InstructionForm() {
   };
   auto* border = new tk::Shape(this, 0x00404040);
   tk::place(border, 0, 0, 4935, 2715);
-  border->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void InstructionForm::Command1_Click() {

@@ -42,7 +42,6 @@ void makeBox(Box* b, int width, int height, const char* title, int titleLeft) {
   });
   auto* border = new tk::Shape(b, 0x00404040);
   tk::place(border, 0, 0, width, height);
-  border->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void centreOnEditor(tk::Form* f) { f->CentreOn(editor::editorLoaded() ? &editor::editorWindow() : nullptr); }

@@ -37,7 +37,6 @@ SaveBox::SaveBox() {
 
   auto* border = new tk::Shape(this, 0x00404040);
   tk::place(border, 0, 0, 3720, 1635);
-  border->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void SaveBox::ComYes_Click() {

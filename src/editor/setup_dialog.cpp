@@ -93,7 +93,6 @@ SetupDialog::SetupDialog(int number) : number_(number) {
 
   auto* border = new tk::Shape(this, 0x00404040);
   tk::place(border, 0, 0, d.width, d.height);
-  border->setAttribute(Qt::WA_TransparentForMouseEvents);
 
   Timer1.onTimer = [this] {
     Timer1.setEnabled(false);
