@@ -75,10 +75,6 @@ void Editor::ComPrevious_Click() { navigate(CurrentQuestion - 1, int(Step::Previ
 void Editor::ComNext_Click() { navigate(CurrentQuestion + 1, int(Step::Next)); }
 void Editor::ComLast_Click() { navigate(G.QuestionCount, int(Step::Last)); }
 
-}  // namespace lx
-
-namespace lx {
-
 void Editor::ComNew_Click() {
   EditingArmed = false;
   QuestionBeforeNew = CurrentQuestion;
