@@ -10,6 +10,7 @@
 #include "shell/exercise_file.h"
 #include "shell/helpers.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/files.h"
 #include "toolkit/picture.h"
 
 namespace lx::editor {
@@ -168,13 +169,11 @@ bool WriteExerciseFile(Shared& s, PictureStore& p) {
 
 InsertOutcome InsertExerciseFile(Shared& s, PictureStore& p, const QString& path, int& inserted) {
   inserted = 0;
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return InsertOutcome::Invalid;
-  const QByteArray bytes = f.readAll();
-  if (f.error() != QFileDevice::NoError) return InsertOutcome::Invalid;
-  f.close();
+  // Read as Open reads: never a folder, a pipe or a device, nor a huge file.
+  const tk::FileBytes file = tk::ReadWholeFile(path, kMaxExerciseBytes);
+  if (!file.ok()) return InsertOutcome::Invalid;
 
-  ValueReader r(bytes);
+  ValueReader r(file.bytes);
   i16 count = 0;
   if (r.number(count) != ValueReader::Status::Ok || count < 0 || count > kMaxQuestions)
     return InsertOutcome::Invalid;

@@ -64,7 +64,8 @@ enum class InsertOutcome { Empty, DifferentType, Invalid, Inserted };
 // Appends the questions of the exercise file at `path` after question
 // QuestionCount, as many as there is room for (QuestionLimit). Their pictures
 // are taken from the inserted file's own folder and staged. Nothing changes
-// unless the whole file reads (Invalid: unreadable, a count outside 0 to 20,
+// unless the whole file reads (Invalid: unreadable or not a regular file of
+// at most kMaxExerciseBytes, a count outside 0 to 20,
 // a fault in a question, or a picture that cannot be loaded). `inserted`
 // receives the number of questions added.
 InsertOutcome InsertExerciseFile(Shared& s, PictureStore& p, const QString& path, int& inserted);

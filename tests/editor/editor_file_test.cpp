@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <memory>
+#include <sys/stat.h>
 
 #include "editor/exercise_writer.h"
 #include "shell/exercise_file.h"
@@ -235,6 +236,24 @@ TEST_F(InsertFileTest, RefusesWhatItCannotTake) {
   }
   int n = 0;
   EXPECT_EQ(InsertExerciseFile(*s, pictures, path("o/none.eal"), n), InsertOutcome::Invalid);
+}
+
+TEST_F(InsertFileTest, RefusesWhatIsNoExerciseFileWithoutWaiting) {
+  makeExercise(2);
+  QDir().mkpath(path("o/folder.eal"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(path("o/pipe.eal")).constData(), 0600), 0);
+  writeOther(path("o/huge.eal"), 9, 1);
+  QFile huge(path("o/huge.eal"));
+  ASSERT_TRUE(huge.open(QIODevice::Append));
+  huge.write(QByteArray(kMaxExerciseBytes, ' '));
+  huge.close();
+  for (const char* name : {"o/folder.eal", "o/pipe.eal", "o/huge.eal"}) {
+    SCOPED_TRACE(name);
+    int n = -1;
+    EXPECT_EQ(InsertExerciseFile(*s, pictures, path(name), n), InsertOutcome::Invalid);
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(s->QuestionCount, 2);
+  }
 }
 
 }  // namespace
