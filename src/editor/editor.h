@@ -284,6 +284,7 @@ class Editor : public tk::Form {
   void afterOpen();
   void topicMatch();
   std::vector<int> writtenSlots() const;
+  // A file dialog for exercises, opening in the exercise folder.
   tk::FileDialogOptions exerciseDialog(const QString& title) const;
 
   // Shows question `target`; `step` (First, Previous, Next, Last) decides
@@ -291,6 +292,8 @@ class Editor : public tk::Form {
   void navigate(int target, int step);
   // A picture loaded or pasted for the shown question, staged until Save.
   void takePicture(const QImage& img);
+  // Paste and Load without a picture, Remove with one.
+  void showPictureButtons(bool hasPicture);
   // The field a palette character goes to: LastFocusedField when it is a
   // gap field that is shown, else nullptr.
   tk::TextBox* paletteTarget() const;

@@ -42,17 +42,18 @@ void Editor::FitPicture(const QImage& img, bool stretch) {
   G.StretchPicture[q] = 0;
 }
 
+void Editor::showPictureButtons(bool hasPicture) {
+  ComPaste->setVisible(!hasPicture);
+  ComLoadPicture->setVisible(!hasPicture);
+  ComRemovePicture->setVisible(hasPicture);
+}
+
 void Editor::ShowPicture() {
   const int q = CurrentQuestion;
   ClearPicture();
-  auto noPicture = [this] {
-    ComPaste->setVisible(true);
-    ComLoadPicture->setVisible(true);
-    ComRemovePicture->setVisible(false);
-  };
   if (G.HasPicture[q] == 0) {
     Check1->setEnabled(false);
-    noPicture();
+    showPictureButtons(false);
     return;
   }
   const QImage img = Pictures.picture(q);
@@ -61,16 +62,14 @@ void Editor::ShowPicture() {
     tk::MsgBox(editor::kPictureNotFound, this, QString());
     G.HasPicture[q] = 0;
     G.StretchPicture[q] = 0;
-    noPicture();
+    showPictureButtons(false);
     return;
   }
   const bool stretch = G.StretchPicture[q] != 0;
   Check1->setEnabled(true);
   Check1->setChecked(stretch);
   FitPicture(img, stretch);
-  ComPaste->setVisible(false);
-  ComLoadPicture->setVisible(false);
-  ComRemovePicture->setVisible(true);
+  showPictureButtons(true);
 }
 
 void Editor::takePicture(const QImage& img) {
@@ -78,9 +77,7 @@ void Editor::takePicture(const QImage& img) {
   FitPicture(img, Check1->isChecked());
   Pictures.setImage(q, img);
   G.HasPicture[q] = -1;
-  ComPaste->setVisible(false);
-  ComLoadPicture->setVisible(false);
-  ComRemovePicture->setVisible(true);
+  showPictureButtons(true);
   Check1->setEnabled(true);
   mnuSave->setEnabled(false);
   mnuSaveAs->setEnabled(false);
@@ -88,11 +85,9 @@ void Editor::takePicture(const QImage& img) {
 }
 
 void Editor::ComLoadPicture_Click() {
-  tk::FileDialogOptions o;
-  o.title = "Load Picture";
+  tk::FileDialogOptions o = exerciseDialog("Load Picture");
   o.filterName = "Picture Files (*.bmp;*.jpg;*.gif;*.ico)";
   o.pattern = "*.bmp;*.jpg;*.gif;*.ico";
-  o.startFolder = G.ExerciseFolder.isEmpty() ? G.AppPath : G.ExerciseFolder;
   const std::optional<QString> chosen = tk::services().dialogs().openFile(this, o);
   if (!chosen) return;
   const QImage img = tk::LoadPicture(*chosen);
@@ -100,9 +95,7 @@ void Editor::ComLoadPicture_Click() {
     PlayWave("Mistake.wav");
     tk::MsgBox(" Invalid Picture File! ", this);
     ClearPicture();
-    ComPaste->setVisible(true);
-    ComLoadPicture->setVisible(true);
-    ComRemovePicture->setVisible(false);
+    showPictureButtons(false);
     return;
   }
   takePicture(img);
@@ -121,9 +114,7 @@ void Editor::ComRemovePicture_Click() {
   G.HasPicture[q] = 0;
   // The file beside the exercise stays; it is no longer the question's.
   Pictures.remove(q);
-  ComPaste->setVisible(true);
-  ComLoadPicture->setVisible(true);
-  ComRemovePicture->setVisible(false);
+  showPictureButtons(false);
   Check1->setEnabled(false);
   mnuSave->setEnabled(false);
   mnuSaveAs->setEnabled(false);

@@ -186,9 +186,7 @@ bool Editor::arrangeKind(int i, bool byAuthor) {
       break;
     default: break;
   }
-  ComLoadPicture->setVisible(true);
-  ComPaste->setVisible(true);
-  ComRemovePicture->setVisible(false);
+  showPictureButtons(false);
   return true;
 }
 
