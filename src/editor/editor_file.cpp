@@ -60,8 +60,12 @@ void MoveRecord(Shared& s, PictureStore& p, int a, int b) {
   p.copy(a, b);
 }
 
-void ClearRecord(Shared& s, PictureStore& p, int a) {
+void ClearTexts(Shared& s, int a) {
   for (auto field : kTextFields) (s.*field)[a].clear();
+}
+
+void ClearRecord(Shared& s, PictureStore& p, int a) {
+  ClearTexts(s, a);
   for (auto field : kNumberFields) (s.*field)[a] = 0;
   s.ChoiceCount[a] = 2;
   p.remove(a);

@@ -46,6 +46,8 @@ class PictureStore {
 void MoveRecord(Shared& s, PictureStore& p, int a, int b);
 // Empties record `a`: its texts, picture, kind, flags; ChoiceCount 2.
 void ClearRecord(Shared& s, PictureStore& p, int a);
+// Empties the texts of record `a` only.
+void ClearTexts(Shared& s, int a);
 
 // Writes the exercise file `s.FileName` from the table slots `order`
 // (they become questions 1, 2, ...) and the picture files of those questions

@@ -48,10 +48,7 @@ void Editor::Reset() {
   EditingArmed = false;
   Picture1->setFocus();
   for (int q = 1; q <= kMaxQuestions; ++q) {
-    for (auto field : {&Shared::TextBefore, &Shared::TextAfter, &Shared::HighlightText, &Shared::Sentence,
-                       &Shared::WrongChoice1, &Shared::WrongChoice2, &Shared::WrongChoice3, &Shared::Alternatives,
-                       &Shared::Instruction, &Shared::HintText})
-      (G.*field)[q].clear();
+    editor::ClearTexts(G, q);
     G.JoinNext[q] = 0;
   }
   for (tk::CheckBox* c : {CheckContinue, Check2, Check3, CheckRepeat}) c->setChecked(false);
