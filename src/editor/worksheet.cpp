@@ -130,6 +130,19 @@ void setUpPage(tk::Printer& p, const Shared& s) {
   p.ForeColor = 0;
 }
 
+// The heading of a sheet at `column`, three lines down, then two empty lines.
+void printHeading(tk::Printer& p, const Shared& s, int column, const QString& heading) {
+  setUpPage(p, s);
+  for (int i = 0; i < 3; ++i) p.Print();
+  p.CurrentX = 0;
+  printAt(p, column, heading);
+  p.Print();
+  p.Print();
+}
+
+// A question's number as it stands before the question.
+QString numberOf(int q) { return QString(q < 10 ? "  " : "") + QString::number(q) + "  "; }
+
 // A new page when the last question ended low on the page.
 void pageBreak(tk::Printer& p, const Shared& s) {
   if (p.CurrentY < 15000) return;
@@ -260,12 +273,7 @@ std::vector<QString> ShuffleWords(Shared& s, int q) {
 
 void PrintWorksheet(Shared& s, const QString& instruction, const QString& nameCaption) {
   tk::Printer& p = tk::printer();
-  setUpPage(p, s);
-  for (int i = 0; i < 3; ++i) p.Print();
-  p.CurrentX = 0;
-  printAt(p, 3, "Exercise: " + nameCaption);
-  p.Print();
-  p.Print();
+  printHeading(p, s, 3, "Exercise: " + nameCaption);
   if (!s.Instruction[1].isEmpty()) {
     printAt(p, 3, instruction);
     p.Print();
@@ -281,7 +289,7 @@ void PrintWorksheet(Shared& s, const QString& instruction, const QString& nameCa
   if (s.ExerciseType == 6)
     for (int q = 1; q <= s.QuestionCount; ++q) words[q] = ShuffleWords(s, q);
   for (int q = 1; q <= s.QuestionCount; ++q) {
-    p.Print({Tab(2), QString(q < 10 ? "  " : "") + QString::number(q) + "  "}, false);
+    p.Print({Tab(2), numberOf(q)}, false);
     worksheetQuestion(p, s, q, lineSlot, words, match);
     p.Print();
     pageBreak(p, s);
@@ -325,14 +333,9 @@ QString answerLine(const Shared& s, int q) {
 
 void PrintAnswerSheet(const Shared& s, const QString& nameCaption) {
   tk::Printer& p = tk::printer();
-  setUpPage(p, s);
-  for (int i = 0; i < 3; ++i) p.Print();
-  p.CurrentX = 0;
-  printAt(p, 7, "Exercise: " + nameCaption + "             Answer Sheet");
-  p.Print();
-  p.Print();
+  printHeading(p, s, 7, "Exercise: " + nameCaption + "             Answer Sheet");
   for (int q = 1; q <= s.QuestionCount; ++q) {
-    const QString number = QString(q < 10 ? "  " : "") + QString::number(q) + "  ";
+    const QString number = numberOf(q);
     if (s.QuestionKind[q] == 8) {
       const QString& before = s.TextBefore[q];
       p.Print({Tab(6)}, false);
