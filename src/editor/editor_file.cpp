@@ -163,11 +163,7 @@ bool WriteExerciseFile(Shared& s, PictureStore& p, const std::vector<int>& order
   return true;
 }
 
-bool WriteExerciseFile(Shared& s, PictureStore& p) {
-  std::vector<int> order;
-  for (int q = 1; q <= s.QuestionCount; ++q) order.push_back(q);
-  return WriteExerciseFile(s, p, order);
-}
+bool WriteExerciseFile(Shared& s, PictureStore& p) { return WriteExerciseFile(s, p, AllQuestions(s)); }
 
 // ---- Insert File
 

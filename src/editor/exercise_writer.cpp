@@ -106,11 +106,13 @@ QByteArray ExerciseBytes(const Shared& s, const std::vector<int>& order) {
   return w.take();
 }
 
-QByteArray ExerciseBytes(const Shared& s) {
+std::vector<int> AllQuestions(const Shared& s) {
   std::vector<int> order;
   for (int q = 1; q <= s.QuestionCount; ++q) order.push_back(q);
-  return ExerciseBytes(s, order);
+  return order;
 }
+
+QByteArray ExerciseBytes(const Shared& s) { return ExerciseBytes(s, AllQuestions(s)); }
 
 QString PictureFile(const QString& folder, const QString& title, int q) {
   return folder + title + QStringLiteral(" Picture ") + QString::number(q) + QStringLiteral(".bmp");

@@ -16,6 +16,8 @@ namespace lx::editor {
 QByteArray ExerciseBytes(const Shared& s, const std::vector<int>& order);
 // The same for questions 1 to QuestionCount.
 QByteArray ExerciseBytes(const Shared& s);
+// The slots 1 to QuestionCount, in order.
+std::vector<int> AllQuestions(const Shared& s);
 
 // Names of an exercise file and of what lies beside it. Paths use "/".
 QString PictureFile(const QString& folder, const QString& title, int q);
