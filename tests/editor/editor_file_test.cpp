@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "editor/exercise_writer.h"
+#include "editor_support.h"
 #include "shell/exercise_file.h"
 #include "shell/helpers.h"
 #include "test_support.h"
@@ -17,11 +18,7 @@
 namespace lx::editor {
 namespace {
 
-QImage solid(QColor c, int w = 8, int h = 6) {
-  QImage img(w, h, QImage::Format_RGB32);
-  img.fill(c);
-  return img;
-}
+using test::solid;
 
 QColor colourOf(const QString& path) { return tk::LoadPicture(path).pixelColor(0, 0); }
 

@@ -15,11 +15,7 @@
 namespace lx {
 namespace {
 
-QImage solid(QColor c) {
-  QImage img(12, 9, QImage::Format_RGB32);
-  img.fill(c);
-  return img;
-}
+using test::solid;
 
 class EditorListTest : public test::EditorTest {
  public:
@@ -42,8 +38,8 @@ class EditorListTest : public test::EditorTest {
     folder = path("d/");
     QDir().mkpath(folder);
     writeFile(folder + "List.eal", editor::ExerciseBytes(*s));
-    ASSERT_TRUE(tk::SavePicture(solid(Qt::red), picture(2)));
-    ASSERT_TRUE(tk::SavePicture(solid(Qt::blue), picture(3)));
+    ASSERT_TRUE(tk::SavePicture(solid(Qt::red, 12, 9), picture(2)));
+    ASSERT_TRUE(tk::SavePicture(solid(Qt::blue, 12, 9), picture(3)));
     dialogs.openAnswers.push_back(folder + "List.eal");
     ed().mnuOpen->trigger();
     ASSERT_EQ(G.QuestionCount, 4);

@@ -17,11 +17,7 @@
 namespace lx {
 namespace {
 
-QImage solid(QColor c, int w, int h) {
-  QImage img(w, h, QImage::Format_RGB32);
-  img.fill(c);
-  return img;
-}
+using test::solid;
 
 class EditorPicturesTest : public test::EditorTest {
  protected:

@@ -3,6 +3,7 @@
 // modal dialogs are answered as they come up, and the form is typed into
 // with real key clicks.
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 #include <QTimer>
 #include <deque>
@@ -15,6 +16,13 @@
 #include "test_support.h"
 
 namespace lx::test {
+
+// A picture of one colour.
+inline QImage solid(QColor c, int w = 8, int h = 6) {
+  QImage img(w, h, QImage::Format_RGB32);
+  img.fill(c);
+  return img;
+}
 
 class EditorTest : public AppTest {
  protected:
