@@ -9,18 +9,8 @@
 namespace lx {
 namespace {
 
-// The set-up dialog that asks for the type of kind button i, and whether the
-// current type already belongs to it.
+// The set-up dialog that asks for the type of kind button i (0: none).
 int setupOf(int i) { return i == 2 ? 1 : i == 3 ? 2 : i == 7 ? 3 : i == 4 ? 4 : 0; }
-bool typeBelongs(int i, int type) {
-  switch (i) {
-    case 2: return type >= 1 && type <= 4;
-    case 3: return type == 5 || type == 6;
-    case 4: return type == 7 || type == 12;
-    case 7: return type == 10 || type == 11;
-    default: return true;
-  }
-}
 
 void setCaption(tk::Label* l, const QString& caption, const QString& tip) {
   l->setCaption(caption);
@@ -69,8 +59,9 @@ bool Editor::arrangeKind(int i, bool byAuthor) {
   AnswerLabel(5)->setVisible(true);
   // Asks the set-up dialog for the type when the current one does not fit.
   auto typeChosen = [&] {
-    if (!byAuthor || typeBelongs(i, G.ExerciseType)) return true;
-    if (editor::AskExerciseType(setupOf(i))) return true;
+    const int setup = setupOf(i);
+    if (!byAuthor || setup == 0 || editor::SetupOffers(setup, G.ExerciseType)) return true;
+    if (editor::AskExerciseType(setup)) return true;
     tk::ClearOptionButtons({Option1(i)});
     return false;
   };

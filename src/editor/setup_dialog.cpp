@@ -1,6 +1,8 @@
 #include "editor/setup_dialog.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <vector>
 
 #include "editor/editor.h"
 #include "editor/editor_windows.h"
@@ -147,6 +149,11 @@ bool AskExerciseType(int n) {
   d.Timer1.setEnabled(true);
   d.ShowModal();
   return G.Cancelled == 0;
+}
+
+bool SetupOffers(int n, int type) {
+  const std::vector<Choice>& choices = kChoices[n];
+  return std::any_of(choices.begin(), choices.end(), [type](const Choice& c) { return c.type == type; });
 }
 
 }  // namespace editor

@@ -52,6 +52,8 @@ namespace editor {
 // Asks Setup n for the type of a new kind (its Timer1 clears the choice);
 // true after OK, when ExerciseType holds the chosen code.
 bool AskExerciseType(int n);
+// True when Setup n offers the exercise type `type`.
+bool SetupOffers(int n, int type);
 }  // namespace editor
 
 }  // namespace lx
