@@ -132,7 +132,7 @@ void Exercise1::LayoutRows() {
     // Too wide: the row shrinks a point at a time, down to the floor, where
     // an over-long text is accepted as it overflows.
     double points = size;
-    while (needed > frameWidth && points - 1 >= kFloorPoints) {
+    while (needed > frameWidth && points - 1 >= kFontFloor) {
       points -= 1;
       sizeRow(r, points);
       needed = TextWidth(RowText[r], points) + 480;

@@ -184,7 +184,7 @@ void Exercise2::LayoutRows() {
     // Too wide: the row shrinks a point at a time, down to the floor, where
     // an over-long text is accepted as it overflows.
     double points = size;
-    while (needed > frameWidth && points - 1 >= kFloorPoints) {
+    while (needed > frameWidth && points - 1 >= kFontFloor) {
       points -= 1;
       sizeRow(r, points, false);
       needed = TextWidth(RowText[r], points) + 480;

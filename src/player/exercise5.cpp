@@ -95,7 +95,7 @@ void Exercise5::LayoutRows() {
       return w;
     };
     int w = measure();
-    while (w > limit && points - 1 >= kFloorPoints) {
+    while (w > limit && points - 1 >= kFontFloor) {
       points -= 1;
       answer->setFontSize(points);
       given->setFontSize(points);

@@ -92,7 +92,7 @@ void Exercise6::LayoutRows() {
     // Too wide: the question and its answers shrink a point at a time, down
     // to the floor; the buttons keep their places.
     double points = size;
-    while (needed > frameWidth && points - 1 >= kFloorPoints) {
+    while (needed > frameWidth && points - 1 >= kFontFloor) {
       points -= 1;
       sizeRow(r, points);
       needed = TextWidth(G.TextBefore[q], points) + 510;

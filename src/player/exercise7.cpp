@@ -95,7 +95,7 @@ void Exercise7::ShowPage() {
   const int count = std::clamp<int>(G.WordCount[q], 1, kMaxClickWords + 1);
   double points = G.TextSize;
   int rowWidth = placeWords(count, points);
-  while (rowWidth > kMaxRowWidth && points - 1 >= kFloorPoints) {
+  while (rowWidth > kMaxRowWidth && points - 1 >= kFontFloor) {
     points -= 1;
     rowWidth = placeWords(count, points);
   }
@@ -127,7 +127,7 @@ void Exercise7::showInstruction(int q) {
   }
   PageValues v;
   v.instructionCentredOnFrame = true;
-  tk::FitFontSize(*InstructionsLabel, caption, "Arial", InstructionPoints(), true, v.instructionMaxWidth, kFloorPoints);
+  tk::FitFontSize(*InstructionsLabel, caption, "Arial", InstructionPoints(), true, v.instructionMaxWidth, kFontFloor);
   const InstructionPlace p = PlaceInstruction(v, tk::left(TextFrame), kFrameTop, tk::width(TextFrame), kFrameHeight,
                                               tk::width(InstructionsLabel), tk::height(InstructionsLabel));
   tk::place(InstructionsLabel, p.left, p.top, p.width, tk::height(InstructionsLabel));

@@ -173,7 +173,7 @@ void ExerciseFrame::SetUp() {
 void ExerciseFrame::SetTitle() {
   // A title too long even at the floor is shown as it overflows.
   tk::FitFontSize(*FileNameBox, "  " + G.ExerciseTitle + "  ", "Arial", G.TextSize - 1, true, kTitleMaxWidth,
-                  kFloorPoints);
+                  kFontFloor);
 }
 
 void ExerciseFrame::BeginAttempt() {
@@ -267,7 +267,7 @@ void ExerciseFrame::ShowPage() {
   in.instruction = !InstructionsLabel->Caption().isEmpty();
   if (in.instruction) {
     tk::FitFontSize(*InstructionsLabel, InstructionsLabel->Caption(), "Arial", InstructionPoints(), true,
-                    v.instructionMaxWidth, kFloorPoints);
+                    v.instructionMaxWidth, kFontFloor);
     in.instructionWidth = tk::width(InstructionsLabel);
     in.instructionHeight = tk::height(InstructionsLabel);
   }

@@ -19,7 +19,7 @@
 //     CurrentQuestion on the page's last question), FocusPage, EnterOnPage,
 //     PicturePath (a topic's own picture rule) and pageValues (the ShowPage
 //     numbers, page_place.h). Measure texts with TextWidth; shrink fonts no
-//     lower than kFloorPoints.
+//     lower than kFontFloor.
 //  3. Give the marking rule: MarkQuestion (the typed-answer pieces are in
 //     marking.h) and HasAnswer (when a question counts as answered at an
 //     immediate check); BeforeMarking for what must happen before either
@@ -41,6 +41,7 @@
 #include <utility>
 
 #include "player/checking.h"
+#include "player/font_floor.h"
 #include "player/page_place.h"
 #include "shell/goodbye.h"
 #include "shell/screens.h"
@@ -191,8 +192,6 @@ class ExerciseFrame : public ExerciseScreen {
   // Height of one line in the ruler at `points`.
   int LineHeight(double points) const;
   void EndReaction();
-
-  static constexpr double kFloorPoints = 6;
 
  private:
   void openViewer(SentenceViewer* viewer, bool review);
