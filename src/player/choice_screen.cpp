@@ -144,7 +144,7 @@ void ChoiceScreen::Option_Click(int k, int r) {
 }
 
 void ChoiceScreen::Option_GotFocus(int r) {
-  QuestionNumber->setCaption(QString("%1 of %2").arg(r + 1).arg(G.QuestionCount));
+  ShowCounter(r + 1);
   FocusedRow = r;
 }
 
@@ -157,7 +157,7 @@ void ChoiceScreen::Text1_Change(int r) {
 void ChoiceScreen::Text1_GotFocus(int r) {
   CurrentQuestion = r + 1;
   FocusedRow = r;
-  QuestionNumber->setCaption(QString("%1 of %2").arg(r + 1).arg(G.QuestionCount));
+  ShowCounter(r + 1);
   ScrollRowIntoView(r);
 }
 

@@ -64,7 +64,7 @@ void Exercise4::ShowPage() {
   TextFrame->setVisible(true);
   ComNext->setEnabled(q < G.QuestionCount);
   ComBack->setEnabled(q > 1);
-  QuestionNumber->setCaption(QString("%1 of %2").arg(q).arg(G.QuestionCount));
+  ShowCounter(q);
   checks.WrongTries = 0;
   if (G.CheckImmediately) ComCheck->setEnabled(board_.count() > 0 && board_.complete());
   FocusPage();

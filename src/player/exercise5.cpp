@@ -175,7 +175,7 @@ void Exercise5::FocusPage() {
 void Exercise5::Text1_GotFocus(int r) {
   if (Text1(r)->isHidden()) return;
   CurrentQuestion = r + 1;
-  QuestionNumber->setCaption(QString("%1 of %2").arg(r + 1).arg(G.QuestionCount));
+  ShowCounter(r + 1);
   if (VScroll1->isHidden()) return;
   const tk::PictureBox* row = QuestionBox(r);
   const int bottom = tk::top(row) + tk::height(row);

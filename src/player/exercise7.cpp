@@ -110,7 +110,7 @@ void Exercise7::ShowPage() {
   TextFrame->setVisible(true);
   ComNext->setEnabled(q < G.QuestionCount);
   ComBack->setEnabled(q > 1);
-  QuestionNumber->setCaption(QString("%1 of %2").arg(q).arg(G.QuestionCount));
+  ShowCounter(q);
   checks.WrongTries = 0;
   if (G.CheckImmediately) ComCheck->setEnabled(G.Answered[q - 1] != 0);
   Background->setFocus();

@@ -281,7 +281,7 @@ void ExerciseFrame::ShowPage() {
   const int last = CurrentQuestion;
   FocusPage();
   ComBack->setEnabled(last > 1 && FirstOfPage > 1);
-  QuestionNumber->setCaption(QString("%1 of %2").arg(FirstOfPage).arg(G.QuestionCount));
+  ShowCounter(FirstOfPage);
   checks.WrongTries = 0;
   if (G.CheckImmediately) ComCheck->setEnabled(PageAnswered(G, pageSpan()));
 }
@@ -307,6 +307,8 @@ void ExerciseFrame::PlacePage(const PagePlace& p) {
   VScroll1->setValue(0);
   tk::setTop(Picture2, 120);
 }
+
+void ExerciseFrame::ShowCounter(int q) { QuestionNumber->setCaption(QString("%1 of %2").arg(q).arg(G.QuestionCount)); }
 
 void ExerciseFrame::FocusPage() { Background->setFocus(); }
 

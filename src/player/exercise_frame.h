@@ -183,6 +183,8 @@ class ExerciseFrame : public ExerciseScreen {
   void LoadQuestionPicture(int q);
   void PlacePage(const PagePlace& p);
   void ScrollRowIntoView(int row);
+  // QuestionNumber: "q of QuestionCount".
+  void ShowCounter(int q);
   // The mascot plays `animation` with `sound`; TimerTobbinStop brings the
   // idle mascot back.
   void PlayReaction(const QString& animation, const QString& sound);
