@@ -29,6 +29,12 @@ void MarkAll(Shared& s, const MarkRule& rule) {
   }
 }
 
+PageSpan PageFrom(const Shared& s, int first) {
+  int last = std::clamp(first, 1, kMaxQuestions);
+  while (last < kMaxQuestions && last < s.QuestionCount && s.JoinNext[last]) ++last;
+  return {first, last};
+}
+
 bool AllAnswered(const Shared& s) {
   const int n = countOf(s);
   for (int r = 0; r < n; ++r)

@@ -42,6 +42,10 @@ struct PageSpan {
   bool contains(int q) const { return q >= first && q <= last; }
 };
 
+// The page that begins at question `first`: each following question while
+// the one before it has JoinNext, never past question 20 or QuestionCount.
+PageSpan PageFrom(const Shared& s, int first);
+
 // End-mode marking: ItemCorrect(1..QuestionCount) and Score from scratch;
 // a question counts once.
 void MarkAll(Shared& s, const MarkRule& rule);

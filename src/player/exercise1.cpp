@@ -107,8 +107,8 @@ void Exercise1::sizeRow(int r, double points) {
 void Exercise1::LayoutRows() {
   const int size = G.TextSize;
   int q = CurrentQuestion;
-  int rows = 1;
-  while (q + rows - 1 < kMaxQuestions && G.JoinNext[q + rows - 1]) ++rows;
+  const PageSpan page = PageFrom(G, q);
+  const int rows = page.last - page.first + 1;
   const bool picture = !Picture1->isHidden();
   int rowWidth = 0;
   int previousBottom = 0;
@@ -138,7 +138,7 @@ void Exercise1::LayoutRows() {
       needed = TextWidth(RowText[r], points) + 480;
     }
     row->setVisible(true);
-    if (q < kMaxQuestions && q < G.QuestionCount && G.JoinNext[q]) {
+    if (q < page.last) {
       ++q;
       continue;
     }

@@ -146,8 +146,8 @@ void Exercise2::sizeRow(int r, double points, bool atTextSize) {
 void Exercise2::LayoutRows() {
   const int size = G.TextSize;
   int q = CurrentQuestion;
-  int rows = 1;
-  while (q + rows - 1 < kMaxQuestions && q + rows - 1 < G.QuestionCount && G.JoinNext[q + rows - 1]) ++rows;
+  const PageSpan page = PageFrom(G, q);
+  const int rows = page.last - page.first + 1;
   const bool picture = !Picture1->isHidden();
   RowWidth = 0;
   int top = 0;
@@ -190,7 +190,7 @@ void Exercise2::LayoutRows() {
       needed = TextWidth(RowText[r], points) + 480;
     }
     row->setVisible(true);
-    if (q < kMaxQuestions && q < G.QuestionCount && G.JoinNext[q]) {
+    if (q < page.last) {
       top += h;
       ++q;
       continue;

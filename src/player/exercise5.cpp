@@ -81,6 +81,7 @@ void Exercise5::ShowPage() {
 void Exercise5::LayoutRows() {
   const int limit = Picture1->isHidden() ? 9825 : 9225;
   int q = CurrentQuestion;
+  const PageSpan page = PageFrom(G, q);
   int top = 120;
   int widest = 0;
   for (;;) {
@@ -119,7 +120,7 @@ void Exercise5::LayoutRows() {
     row->setVisible(true);
     G.Answered[r] = -1;
     tk::setHeight(Picture2, top + h);
-    if (q < kMaxQuestions && q < G.QuestionCount && G.JoinNext[q]) {
+    if (q < page.last) {
       top += h;
       ++q;
       continue;

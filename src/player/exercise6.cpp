@@ -68,8 +68,8 @@ void Exercise6::sizeRow(int r, double points) {
 void Exercise6::LayoutRows() {
   const int size = G.TextSize;
   int q = CurrentQuestion;
-  int rows = 1;
-  while (q + rows - 1 < kMaxQuestions && q + rows - 1 < G.QuestionCount && G.JoinNext[q + rows - 1]) ++rows;
+  const PageSpan page = PageFrom(G, q);
+  const int rows = page.last - page.first + 1;
   const bool picture = !Picture1->isHidden();
   const int gap = size * 15 - 150;
   int pageWidth = 0;
@@ -97,7 +97,7 @@ void Exercise6::LayoutRows() {
       sizeRow(r, points);
       needed = TextWidth(G.TextBefore[q], points) + 510;
     }
-    if (q < kMaxQuestions && q < G.QuestionCount && G.JoinNext[q]) {
+    if (q < page.last) {
       top += h + gap;
       ++q;
       continue;

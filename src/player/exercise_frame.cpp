@@ -213,11 +213,7 @@ void ExerciseFrame::LoadMascot(ucAniGIF* box, const QString& name) {
 
 // ---- The page
 
-PageSpan ExerciseFrame::pageSpan() const {
-  int last = std::clamp(FirstOfPage, 1, kMaxQuestions);
-  while (last < kMaxQuestions && last < G.QuestionCount && G.JoinNext[last]) ++last;
-  return {FirstOfPage, last};
-}
+PageSpan ExerciseFrame::pageSpan() const { return PageFrom(G, FirstOfPage); }
 
 QString ExerciseFrame::PicturePath(int q) const {
   return G.ExerciseFolder + G.ExerciseName + " Picture " + QString::number(q) + ".bmp";
@@ -313,9 +309,7 @@ void ExerciseFrame::ShowCounter(int q) { QuestionNumber->setCaption(QString("%1 
 void ExerciseFrame::FocusPage() { Background->setFocus(); }
 
 void ExerciseFrame::ComNext_Click() {
-  int q = CurrentQuestion;
-  while (q < kMaxQuestions && G.JoinNext[q]) ++q;
-  CurrentQuestion = q + 1;
+  CurrentQuestion = PageFrom(G, CurrentQuestion).last + 1;
   ShowPage();
 }
 

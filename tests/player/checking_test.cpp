@@ -170,6 +170,24 @@ TEST_F(Checking, FirstWrongReactionAfterLoginIsOne) {
   EXPECT_EQ(ChooseReaction(G, c).animation, "TobbinWrong1.gif");
 }
 
+TEST_F(Checking, APageRunsOverJoinedQuestionsUpToTheCount) {
+  G.QuestionCount = 5;
+  G.JoinNext[1] = G.JoinNext[2] = -1;  // 1..3 joined
+  G.JoinNext[5] = -1;                  // left over past the count
+  G.JoinNext[6] = -1;
+  for (int i = 19; i <= 21; ++i) G.JoinNext[i] = -1;
+  struct Case {
+    int count, first, last;
+  };
+  for (const Case& k : {Case{5, 1, 3}, Case{5, 2, 3}, Case{5, 4, 4}, Case{5, 5, 5}, Case{7, 5, 7},
+                        Case{20, 19, 20}}) {
+    G.QuestionCount = static_cast<i16>(k.count);
+    const PageSpan p = PageFrom(G, k.first);
+    EXPECT_EQ(p.first, k.first) << k.first << " of " << k.count;
+    EXPECT_EQ(p.last, k.last) << k.first << " of " << k.count;
+  }
+}
+
 TEST_F(Checking, CheckButtonRules) {
   answer({1, 2});
   EXPECT_TRUE(PageAnswered(G, {1, 2}));
