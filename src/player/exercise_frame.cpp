@@ -274,9 +274,8 @@ void ExerciseFrame::ShowPage() {
   ComNext->setEnabled(CurrentQuestion < G.QuestionCount);
   FirstOfPage = CurrentQuestion;
   while (FirstOfPage > 1 && G.JoinNext[FirstOfPage - 1]) --FirstOfPage;
-  const int last = CurrentQuestion;
   FocusPage();
-  ComBack->setEnabled(last > 1 && FirstOfPage > 1);
+  ComBack->setEnabled(FirstOfPage > 1);
   ShowCounter(FirstOfPage);
   checks.WrongTries = 0;
   if (G.CheckImmediately) ComCheck->setEnabled(PageAnswered(G, pageSpan()));
