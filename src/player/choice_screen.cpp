@@ -8,10 +8,8 @@
 namespace lx::player {
 
 namespace {
-constexpr quint32 kPageColour = 0x00FFFFC0;
 constexpr quint32 kWhite = 0x00FFFFFF;
 constexpr quint32 kWindowColour = 0x00F0F0F0;
-const QString kFace = QStringLiteral("Comic Sans MS");
 constexpr int kChoiceInset = 30;
 }  // namespace
 
@@ -27,7 +25,7 @@ tk::OptionButton* ChoiceScreen::option(int k, int r) const {
 tk::Label* ChoiceScreen::MakeRowLabel(QWidget* row) {
   auto* l = new tk::Label(row);
   l->setAutoSize(true);
-  l->setFontSpec(kFace, 14);
+  l->setFontSpec(kPageFace, 14);
   l->setBackColor(kPageColour);
   return l;
 }
@@ -42,7 +40,7 @@ void ChoiceScreen::MakeChoices(int r, QWidget* row) {
     // Each row's buttons share their frame, so a row keeps its pick while
     // other pages are shown.
     auto* o = new tk::OptionButton(frame);
-    o->setFontSpec(kFace, 14);
+    o->setFontSpec(kPageFace, 14);
     tk::setBackColor(o, k == 0 ? kWhite : kWindowColour);
     o->setAutoFillBackground(true);
     arrays[k]->set(r, o);
@@ -53,7 +51,7 @@ void ChoiceScreen::MakeChoices(int r, QWidget* row) {
 
 void ChoiceScreen::MakeTypingBox(int r, QWidget* row) {
   auto* t = new tk::TextBox(row);
-  t->setFontSpec(kFace, 14);
+  t->setFontSpec(kPageFace, 14);
   t->setBackColor(kWhite);
   Text1.set(r, t);
   connect(t, &tk::TextBox::Change, this, [this, r] { Text1_Change(r); });

@@ -13,7 +13,6 @@ namespace {
 constexpr quint32 kBlack = 0x00000000;
 constexpr quint32 kRed = 0x000000FF;
 constexpr quint32 kBlue = 0x00FF0000;
-const QString kFace = QStringLiteral("Comic Sans MS");
 constexpr int kPartGap = 90;
 constexpr int kLineGap = 120;  // between the first line and the answer line
 constexpr int kLabel4DesignWidth = 750;
@@ -74,7 +73,7 @@ void Exercise2::BuildQuestions() {
     // Each label is reset first, so that no marking stays from another
     // exercise.
     tk::Label* part = Label3(q - 1);
-    part->setFontSpec(kFace, size, G.ExerciseType == 1, G.ExerciseType == 2);
+    part->setFontSpec(kPageFace, size, G.ExerciseType == 1, G.ExerciseType == 2);
     part->setForeColor(G.ExerciseType == 3 ? kRed : G.ExerciseType == 4 ? kBlue : kBlack);
   }
 

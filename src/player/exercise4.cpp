@@ -29,7 +29,7 @@ Exercise4::Exercise4() : ExerciseFrame(4) {
     auto* w = new tk::Label(TextFrame);
     w->setAutoSize(true);
     w->setTransparent(true);
-    w->setFontSpec("Comic Sans MS", G.TextSize);
+    w->setFontSpec(kPageFace, G.TextSize);
     w->setVisible(false);
     Words.set(k, w);
     connect(w, &tk::Label::mouseDown, this, [this, k](tk::Mouse m) { Words_MouseDown(k, m); });

@@ -9,7 +9,6 @@ namespace lx::player {
 
 namespace {
 constexpr quint32 kWhite = 0x00FFFFFF;
-const QString kFace = QStringLiteral("Comic Sans MS");
 }  // namespace
 
 Exercise5::Exercise5() : ExerciseFrame(5) {
@@ -23,13 +22,13 @@ Exercise5::Exercise5() : ExerciseFrame(5) {
   for (int r = 0; r < kMaxQuestions; ++r) {
     tk::PictureBox* row = QuestionBox(r);
     auto* t = new tk::TextBox(row);
-    t->setFontSpec(kFace, 14);
+    t->setFontSpec(kPageFace, 14);
     t->setBackColor(kWhite);
     tk::setTop(t, 0);
     Text1.set(r, t);
     connect(t, &tk::TextBox::GotFocus, this, [this, r] { Text1_GotFocus(r); });
     auto* given = new tk::TextBox(row);
-    given->setFontSpec(kFace, 14);
+    given->setFontSpec(kPageFace, 14);
     given->setBackColor(kWhite);
     // Its text can be selected and copied, but nothing typed changes it.
     given->setReadOnly(true);

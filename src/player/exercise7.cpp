@@ -11,7 +11,6 @@ namespace {
 constexpr quint32 kBlack = 0x00000000;
 constexpr quint32 kRed = 0x000000FF;
 constexpr quint32 kWindowColour = 0x00F0F0F0;
-const QString kFace = QStringLiteral("Comic Sans MS");
 constexpr int kLabels = 18;
 constexpr int kFrameTop = 3480, kFrameHeight = 1800;
 constexpr int kRowTop = 600, kRowHeight = 495;
@@ -37,7 +36,7 @@ Exercise7::Exercise7() : ExerciseFrame(7) {
     auto* w = new tk::Label(row);
     w->setAutoSize(true);
     w->setTransparent(true);
-    w->setFontSpec(kFace, 14);
+    w->setFontSpec(kPageFace, 14);
     w->setVisible(false);
     Words.set(i, w);
     connect(w, &tk::Label::clicked, this, [this, i] { Words_Click(i); });

@@ -27,7 +27,6 @@ constexpr int kWindowHeight = 10515;
 constexpr int kPageLeft = 1400;
 constexpr int kPageTop = 1170;
 constexpr quint32 kGrey = 0x00808080;
-constexpr quint32 kPageColour = 0x00FFFFC0;
 constexpr quint32 kButtonColour = 0x00C0C000;
 constexpr quint32 kBoxColour = 0x00F0F0F0;
 constexpr int kTitleMaxWidth = 3855;
@@ -121,7 +120,7 @@ ExerciseFrame::ExerciseFrame(int number)
 
   HiddenLabel = new tk::Label(Background);
   HiddenLabel->setAutoSize(true);
-  HiddenLabel->setFontSpec("Comic Sans MS", 14);
+  HiddenLabel->setFontSpec(kPageFace, 14);
   HiddenLabel->setVisible(false);
 
   TobbinBox = new ucAniGIF(this);

@@ -56,6 +56,11 @@ class ucAniGIF;
 
 namespace lx::player {
 
+// The face the pages' texts are shown in, and measured in (TextWidth, the
+// rulers); the colour of the page they stand on.
+inline constexpr char kPageFace[] = "Comic Sans MS";
+inline constexpr quint32 kPageColour = 0x00FFFFC0;
+
 // The numbers in which screens depart from the frame, set by each screen's
 // constructor.
 struct FrameTraits {
@@ -189,7 +194,7 @@ class ExerciseFrame : public ExerciseScreen {
   // idle mascot back.
   void PlayReaction(const QString& animation, const QString& sound);
   void LoadMascot(ucAniGIF* box, const QString& name);
-  // Width of `text` in the ruler at `points` (Comic Sans MS).
+  // Width of `text` in the ruler at `points` (kPageFace).
   int TextWidth(const QString& text, double points);
   // Height of one line in the ruler at `points`.
   int LineHeight(double points) const;

@@ -8,10 +8,6 @@
 
 namespace lx::player {
 
-namespace {
-constexpr quint32 kListColour = 0x00FFFFC0;
-}
-
 ListScreen::ListScreen(int number, int listLeft) : ExerciseFrame(number) {
   traits.marksAtEnd = true;
   traits.goodbyeAnimation = false;
@@ -34,8 +30,8 @@ ListScreen::ListScreen(int number, int listLeft) : ExerciseFrame(number) {
 tk::Label* ListScreen::makeListLabel() {
   auto* l = new tk::Label(Picture2);
   l->setAutoSize(true);
-  l->setFontSpec("Comic Sans MS", G.TextSize);
-  l->setBackColor(kListColour);
+  l->setFontSpec(kPageFace, G.TextSize);
+  l->setBackColor(kPageColour);
   l->setAutoFillBackground(true);
   l->setVisible(false);
   return l;
