@@ -48,6 +48,7 @@ class DragScreenTest : public PlayerTest {
     EXPECT_TRUE(waitUntil([&] { return *seen; }));
     return s;
   }
+  using PlayerTest::played;
   bool played(const QString& name) const { return sound.played.contains(G.SoundPath + name); }
 };
 

@@ -16,19 +16,9 @@ namespace {
 class Exercise1Test : public test::PlayerTest {
  protected:
   Exercise1& screen() { return start<Exercise1>(1); }
-  void type(Exercise1& e, int q, const QString& text) {
-    e.Text1(q - 1)->setFocus();
-    e.Text1(q - 1)->selectAll();
-    QTest::keyClicks(e.Text1(q - 1), text);
-  }
   void pressCheck(Exercise1& e) {
     ASSERT_TRUE(e.ComCheck->isEnabled());
     QTest::mouseClick(e.ComCheck, Qt::LeftButton);
-  }
-  QStringList played() const {
-    QStringList names;
-    for (const QString& p : sound.played) names << p.section('/', -1);
-    return names;
   }
 };
 

@@ -11,11 +11,6 @@ namespace {
 class Exercise2Test : public test::ScreensTest {
  protected:
   Exercise2& screen() { return start<Exercise2>(2); }
-  void type(Exercise2& e, int q, const QString& text) {
-    e.Text1(q - 1)->setFocus();
-    e.Text1(q - 1)->selectAll();
-    QTest::keyClicks(e.Text1(q - 1), text);
-  }
 };
 
 TEST_F(Exercise2Test, ThePartIsMarkedByTheExerciseType) {

@@ -30,7 +30,6 @@ class Exercise4Test : public test::DragScreenTest {
     for (int k : e.board().answerRow()) s << e.Words(k)->text();
     return s;
   }
-  QString lastSound() const { return sound.played.back().section('/', -1); }
 };
 
 TEST_F(Exercise4Test, ImmediateModeOneAttempt) {
@@ -72,7 +71,7 @@ TEST_F(Exercise4Test, ImmediateModeOneAttempt) {
   EXPECT_EQ(row(e), (QStringList{"Where", "you", "are", "?"}));
   QTest::mouseClick(e.ComCheck, Qt::LeftButton);
   EXPECT_EQ(e.tobbinAnimation(), "TobbinWrong1.gif");
-  EXPECT_EQ(lastSound(), "wrong1.wav");
+  EXPECT_EQ(played().back(), "wrong1.wav");
 
   // Back and Next show every word where it was left.
   std::vector<int> lefts;

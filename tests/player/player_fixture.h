@@ -92,6 +92,20 @@ class PlayerTest : public AppTest {
   }
 
   static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2)); }
+  // Types `text` over what the typing box of question q holds.
+  template <class Screen>
+  static void type(Screen& e, int q, const QString& text) {
+    e.Text1(q - 1)->setFocus();
+    e.Text1(q - 1)->selectAll();
+    QTest::keyClicks(e.Text1(q - 1), text);
+  }
+
+  // The sounds played so far, by file name.
+  QStringList played() const {
+    QStringList names;
+    for (const QString& p : sound.played) names << p.section('/', -1);
+    return names;
+  }
 };
 
 }  // namespace lx::test

@@ -79,12 +79,6 @@ class ScreensTest : public PlayerTest {
     QTest::mouseClick(review.ComStop, Qt::LeftButton);
     EXPECT_TRUE(waitUntil([&] { return *back; }));
   }
-
-  QStringList played() const {
-    QStringList names;
-    for (const QString& p : sound.played) names << p.section('/', -1);
-    return names;
-  }
 };
 
 }  // namespace lx::test
