@@ -287,9 +287,10 @@ class Editor : public tk::Form {
   // A file dialog for exercises, opening in the exercise folder.
   tk::FileDialogOptions exerciseDialog(const QString& title) const;
 
-  // Shows question `target`; `step` (First, Previous, Next, Last) decides
-  // the commands it enables.
-  void navigate(int target, int step);
+  // Shows question `target` for one of the four navigation commands, which
+  // decides the commands enabled beside it.
+  enum class Step { First, Previous, Next, Last };
+  void navigate(int target, Step how);
   // A picture loaded or pasted for the shown question, staged until Save.
   void takePicture(const QImage& img);
   // Paste and Load without a picture, Remove with one.

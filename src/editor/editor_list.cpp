@@ -10,15 +10,8 @@
 #include "shell/shared_state.h"
 
 namespace lx {
-namespace {
 
-// What a navigation command does to the commands beside the one it runs.
-enum class Step { First, Previous, Next, Last };
-
-}  // namespace
-
-void Editor::navigate(int target, int step) {
-  const auto how = static_cast<Step>(step);
+void Editor::navigate(int target, Step how) {
   const int q = CurrentQuestion;
   EditingArmed = false;
   if (how == Step::Next && CheckRepeat->isChecked() && target <= kMaxQuestions) {
@@ -70,10 +63,10 @@ void Editor::navigate(int target, int step) {
   if (how != Step::Next) mnuSaveAs->setEnabled(true);
 }
 
-void Editor::ComFirst_Click() { navigate(1, int(Step::First)); }
-void Editor::ComPrevious_Click() { navigate(CurrentQuestion - 1, int(Step::Previous)); }
-void Editor::ComNext_Click() { navigate(CurrentQuestion + 1, int(Step::Next)); }
-void Editor::ComLast_Click() { navigate(G.QuestionCount, int(Step::Last)); }
+void Editor::ComFirst_Click() { navigate(1, Step::First); }
+void Editor::ComPrevious_Click() { navigate(CurrentQuestion - 1, Step::Previous); }
+void Editor::ComNext_Click() { navigate(CurrentQuestion + 1, Step::Next); }
+void Editor::ComLast_Click() { navigate(G.QuestionCount, Step::Last); }
 
 void Editor::ComNew_Click() {
   EditingArmed = false;
