@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "player/answer_rules.h"
 #include "player/marking.h"
 #include "toolkit/twips.h"
 
@@ -127,6 +128,31 @@ void ChoiceScreen::SizeChoices(int r, double points) {
     OptionWidth = std::max(OptionWidth, w);
   }
   tk::setWidth(OptionFrame(r), OptionWidth + 60);
+}
+
+void ChoiceScreen::FocusPage() {
+  if (isTyped(FirstOfPage))
+    Text1(FirstOfPage - 1)->setFocus();
+  else
+    ExerciseFrame::FocusPage();
+}
+
+bool ChoiceScreen::EnterOnPage() {
+  const int next = CurrentQuestion + 1;
+  if (next <= G.QuestionCount && pageSpan().contains(next) && isTyped(next)) {
+    Text1(next - 1)->setFocus();
+    return true;
+  }
+  return false;
+}
+
+bool ChoiceScreen::HasAnswer(int q) const {
+  if (isChoice(q)) return Picked(q);
+  return isTyped(q) && HasTypedAnswer(Text1(q - 1)->Text());
+}
+
+Mark ChoiceScreen::ChoiceMark(int q) const {
+  return ChoiceRight(checks.ChosenOption[q - 1], G.CorrectChoice[q]) ? Mark::Right : Mark::Wrong;
 }
 
 void ChoiceScreen::Option_Click(int k, int r) {

@@ -1,8 +1,9 @@
 #pragma once
 // The screens whose rows are answered by picking one of a stack of two to
 // four choices, or by typing into a box: the gap sentences, the highlighted
-// sentences and the choice questions. The stacks, the typing boxes and what
-// picking and typing do are the same on all of them.
+// sentences and the choice questions. The stacks, the typing boxes, what
+// picking and typing do, and when a row has an answer are the same on all of
+// them.
 #include "player/exercise_frame.h"
 
 namespace lx::player {
@@ -28,6 +29,20 @@ class ChoiceScreen : public ExerciseFrame {
   // In the immediate mode, a pick that leaves the page unanswered sends the
   // focus to Next (when enabled) instead of leaving it on the background.
   bool nextAfterPick = false;
+  // The question kinds answered by a stack and by a typing box (0: none).
+  int choiceKind = 0, typedKind = 0;
+  bool isChoice(int q) const { return choiceKind && G.QuestionKind[q] == choiceKind; }
+  bool isTyped(int q) const { return typedKind && G.QuestionKind[q] == typedKind; }
+
+  // A page whose first question is typed starts in its box.
+  void FocusPage() override;
+  // Enter goes on to the next question of the page when it is typed.
+  bool EnterOnPage() override;
+  // A stack has an answer when a choice is picked, a box when it holds
+  // something besides blanks.
+  bool HasAnswer(int q) const override;
+  // A stack is right when the slot that holds the answer is picked.
+  Mark ChoiceMark(int q) const;
 
   // A text of a row: sized to its text, on the page colour.
   static tk::Label* MakeRowLabel(QWidget* row);
@@ -49,7 +64,6 @@ class ChoiceScreen : public ExerciseFrame {
   void SizeChoices(int r, double points);
   int ChoiceStep() const { return G.TextSize * 25 + 65; }
   tk::OptionButton* option(int k, int r) const;
-  // A stack has an answer when a choice is picked.
   bool Picked(int q) const { return checks.ChosenOption[q - 1] != -1; }
 };
 

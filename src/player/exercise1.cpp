@@ -2,19 +2,15 @@
 
 #include <algorithm>
 
-#include "player/answer_rules.h"
 #include "player/marking.h"
 #include "toolkit/twips.h"
 
 namespace lx::player {
 
-namespace {
-bool isTyped(int q) { return G.QuestionKind[q] == 2; }
-bool isChoice(int q) { return G.QuestionKind[q] == 1; }
-}  // namespace
-
 Exercise1::Exercise1() : ChoiceScreen(1) {
   traits.idleBeforeCheck = true;
+  choiceKind = 1;
+  typedKind = 2;
   for (int r = 0; r < kMaxQuestions; ++r) {
     tk::PictureBox* row = QuestionBox(r);
     Label1.set(r, MakeRowLabel(row));
@@ -155,24 +151,12 @@ QString Exercise1::PicturePath(int q) const {
   return ExerciseFrame::PicturePath(q);
 }
 
-void Exercise1::FocusPage() {
-  if (isTyped(FirstOfPage))
-    Text1(FirstOfPage - 1)->setFocus();
-  else
-    ExerciseFrame::FocusPage();
-}
-
 // ---- Answering
 
 bool Exercise1::EnterOnPage() {
-  const PageSpan page = pageSpan();
-  const int next = CurrentQuestion + 1;
-  if (next <= G.QuestionCount && page.contains(next) && isTyped(next)) {
-    Text1(next - 1)->setFocus();
-    return true;
-  }
+  if (ChoiceScreen::EnterOnPage()) return true;
   const int afterFocused = FocusedRow + 2;
-  if (afterFocused <= G.QuestionCount && page.contains(afterFocused)) {
+  if (afterFocused <= G.QuestionCount && pageSpan().contains(afterFocused)) {
     Background->setFocus();
     return true;
   }
@@ -182,15 +166,10 @@ bool Exercise1::EnterOnPage() {
 // ---- Marking
 
 Mark Exercise1::MarkQuestion(int q) const {
-  if (isChoice(q)) return ChoiceRight(checks.ChosenOption[q - 1], G.CorrectChoice[q]) ? Mark::Right : Mark::Wrong;
+  if (isChoice(q)) return ChoiceMark(q);
   if (isTyped(q))
     return TypedAnswerRight(Text1(q - 1)->Text(), G.Sentence[q], G.Alternatives[q]) ? Mark::Right : Mark::Wrong;
   return Mark::Unmarked;
-}
-
-bool Exercise1::HasAnswer(int q) const {
-  if (isChoice(q)) return Picked(q);
-  return isTyped(q) && HasTypedAnswer(Text1(q - 1)->Text());
 }
 
 }  // namespace lx::player

@@ -24,11 +24,9 @@ class Exercise1 : public ChoiceScreen {
   void ResetRows() override;
   void BuildQuestions() override;
   void LayoutRows() override;
-  void FocusPage() override;
   bool EnterOnPage() override;
   QString PicturePath(int q) const override;
   Mark MarkQuestion(int q) const override;
-  bool HasAnswer(int q) const override;
 
  private:
   // Sizes row r's texts, choices and typing box at `points` and places them

@@ -4,7 +4,6 @@
 
 #include "anigif/ucanigif.h"
 #include "player/answer_rules.h"
-#include "player/marking.h"
 #include "toolkit/twips.h"
 
 namespace lx::player {
@@ -16,9 +15,6 @@ constexpr quint32 kBlue = 0x00FF0000;
 constexpr int kPartGap = 90;
 constexpr int kLineGap = 120;  // between the first line and the answer line
 constexpr int kLabel4DesignWidth = 750;
-
-bool isChoice(int q) { return G.QuestionKind[q] == 3; }
-bool isTyped(int q) { return G.QuestionKind[q] == 4; }
 
 // The topics whose typed questions ask about the sentence, and end the
 // answer line with a question mark: " A or An ? 1", " Ordinal numbers" and
@@ -33,6 +29,8 @@ Exercise2::Exercise2() : ChoiceScreen(2) {
   traits.idleBeforeCheck = true;
   traits.lineStep = 600;
   nextAfterPick = true;
+  choiceKind = 3;
+  typedKind = 4;
   InstructionsLabel->setAlignment(Qt::AlignCenter);
   tk::setTop(TobbinBox, 360);
   tk::setTop(HappyBox, 840);
@@ -214,35 +212,12 @@ PageValues Exercise2::pageValues() const {
   return v;
 }
 
-void Exercise2::FocusPage() {
-  if (isTyped(FirstOfPage))
-    Text1(FirstOfPage - 1)->setFocus();
-  else
-    ExerciseFrame::FocusPage();
-}
-
-// ---- Answering
-
-bool Exercise2::EnterOnPage() {
-  const int next = CurrentQuestion + 1;
-  if (next <= G.QuestionCount && pageSpan().contains(next) && isTyped(next)) {
-    Text1(next - 1)->setFocus();
-    return true;
-  }
-  return false;
-}
-
 // ---- Marking
 
 Mark Exercise2::MarkQuestion(int q) const {
-  if (isChoice(q)) return ChoiceRight(checks.ChosenOption[q - 1], G.CorrectChoice[q]) ? Mark::Right : Mark::Wrong;
+  if (isChoice(q)) return ChoiceMark(q);
   if (isTyped(q) && HighlightedAnswerRight(Text1(q - 1)->Text(), G.Sentence[q], G.Alternatives[q])) return Mark::Right;
   return Mark::Wrong;
-}
-
-bool Exercise2::HasAnswer(int q) const {
-  if (isChoice(q)) return Picked(q);
-  return isTyped(q) && HasTypedAnswer(Text1(q - 1)->Text());
 }
 
 }  // namespace lx::player

@@ -29,10 +29,7 @@ class Exercise2 : public ChoiceScreen {
   void BuildQuestions() override;
   void LayoutRows() override;
   PageValues pageValues() const override;
-  void FocusPage() override;
-  bool EnterOnPage() override;
   Mark MarkQuestion(int q) const override;
-  bool HasAnswer(int q) const override;
 
  private:
   // The first line's labels one after another.

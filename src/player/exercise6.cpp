@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "player/answer_rules.h"
 #include "toolkit/twips.h"
 
 namespace lx::player {
@@ -132,8 +131,6 @@ PageValues Exercise6::pageValues() const {
 
 // ---- Marking
 
-Mark Exercise6::MarkQuestion(int q) const {
-  return ChoiceRight(checks.ChosenOption[q - 1], G.CorrectChoice[q]) ? Mark::Right : Mark::Wrong;
-}
+Mark Exercise6::MarkQuestion(int q) const { return ChoiceMark(q); }
 
 }  // namespace lx::player
