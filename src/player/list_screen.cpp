@@ -40,7 +40,6 @@ tk::Label* ListScreen::makeListLabel() {
 void ListScreen::SetUp() {
   RestartAfterReview = false;
   G.ReturnTo = static_cast<i16>(number());
-  TobbinBox->setVisible(false);
   SetTitle();
   // The screen has labels for 15 rows; a longer file is played, scored and
   // recorded as its first 15.
@@ -55,7 +54,6 @@ void ListScreen::SetUp() {
   for (tk::CommandButton* c : {ComMenu, ComCheck}) c->setFontSize(G.TextSize - 1);
   InstructionsLabel->setCaption({});
   InstructionsLabel->setFontSize(G.TextSize - 1);
-  TextFrame->setVisible(false);
   Arrange();
   if (G.CheckImmediately) ShowIdleMascot();
   Background->setFocus();
