@@ -415,9 +415,7 @@ void ExerciseFrame::EndReaction() {
   TimerTobbinStop.setEnabled(false);
   TimerTobbinStop2.setEnabled(false);
   HappyBox->setVisible(false);
-  TobbinBox->setVisible(false);
-  LoadMascot(TobbinBox, "TobbinBlink.gif");
-  TobbinBox->setVisible(true);
+  ShowIdleMascot();
 }
 
 void ExerciseFrame::TimerTobbinStop_Timer() { EndReaction(); }
