@@ -21,10 +21,11 @@ std::optional<QString> take(Q& q) {
 
 QString filterOf(const FileDialogOptions& s) {
   if (s.filterName.isEmpty()) return {};
-  // The name already shows the pattern; Qt wants it once, in brackets.
+  // The name already shows the pattern; Qt wants it once, in brackets, and
+  // splits several patterns at blanks, not at ";".
   QString name = s.filterName;
   if (!name.contains('(')) name += " (" + s.pattern + ")";
-  return name;
+  return name.replace(';', ' ');
 }
 
 class QtDialogs : public Dialogs {

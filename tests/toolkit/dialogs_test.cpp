@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -46,6 +47,28 @@ TEST_F(DialogsTest, TheSaveDialogLeavesTheQuestionOfAnExistingFileToItsCaller) {
   EXPECT_TRUE(asked.isEmpty()) << asked.join(" | ").toStdString();
   ASSERT_TRUE(chosen.has_value());
   EXPECT_EQ(*chosen, file);
+}
+
+// Pictures are offered as several patterns in one filter.
+TEST_F(DialogsTest, EveryPatternOfAFilterListsItsFiles) {
+  const std::unique_ptr<Dialogs> dialogs = makeSystemDialogs();
+  QStringList filters;
+  QTimer answer;
+  answer.setInterval(20);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      if (auto* model = d->findChild<QFileSystemModel*>()) filters = model->nameFilters();
+      d->reject();
+    }
+  });
+  answer.start();
+  FileDialogOptions o;
+  o.title = "Load Picture";
+  o.filterName = "Picture Files (*.bmp;*.jpg;*.gif;*.ico)";
+  o.pattern = "*.bmp;*.jpg;*.gif;*.ico";
+  o.startFolder = path("");
+  EXPECT_FALSE(dialogs->openFile(nullptr, o).has_value());
+  EXPECT_EQ(filters, (QStringList{"*.bmp", "*.jpg", "*.gif", "*.ico"}));
 }
 
 }  // namespace
