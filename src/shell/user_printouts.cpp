@@ -47,7 +47,7 @@ class Printout {
   // Goes on a continued page unless `lines` more lines fit on this one, so
   // that no line is pushed alone onto a page without the header.
   void keepTogether(int lines) {
-    if (p_.CurrentY + lines * tk::lineHeight(p_.font()) > p_.ScaleHeight()) continuedPage();
+    if (!p_.HasRoomFor(lines)) continuedPage();
   }
 
   tk::Printer& printer() { return p_; }

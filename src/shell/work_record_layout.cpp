@@ -67,7 +67,7 @@ void WriteWorkRecord(tk::Printer& p, const Shared& s, const TopicCaptions& capti
   for (int e = 0; e <= kLastExercise; ++e) {
     if (!hasBlock(s, e)) continue;
     // A block never starts where it would run off the paper.
-    if (p.CurrentY + blockLines(s, e) * tk::lineHeight(p.font()) > p.ScaleHeight()) continueOnNewPage(p);
+    if (!p.HasRoomFor(blockLines(s, e))) continueOnNewPage(p);
     QString name = e <= 200 ? caption(e) : s.BrowsedNames[e - 200];
     printBlock(p, s, e, name.remove('&'));
     if (p.CurrentY > kPageEndMark) continueOnNewPage(p);

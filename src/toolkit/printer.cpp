@@ -85,6 +85,8 @@ int Printer::ScaleHeight() {
   return pageHeight_;
 }
 
+bool Printer::HasRoomFor(int lines) { return CurrentY + lines * lineHeight(font()) <= ScaleHeight(); }
+
 void Printer::KillDoc() { reset(); }
 
 void Printer::reset() {
@@ -124,7 +126,7 @@ void Printer::placeRun(const QString& text) {
   const PrintFont f = font();
   // Text that would run off the bottom goes to the top of a new page rather
   // than being lost.
-  if (CurrentY > 0 && CurrentY + lineHeight(f) > ScaleHeight()) {
+  if (CurrentY > 0 && !HasRoomFor(1)) {
     const int x = CurrentX;
     NewPage();
     CurrentX = x;

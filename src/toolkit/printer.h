@@ -118,10 +118,11 @@ class Printer {
   void KillDoc();
 
   PrintFont font() const { return {FontName, FontSize, FontBold, FontUnderline}; }
-  // Height of the printable area of the paper the document goes on: a
-  // printout that decides its own page breaks checks that the next line or
-  // block fits below CurrentY.
+  // Height of the printable area of the paper the document goes on.
   int ScaleHeight();
+  // True when `lines` more lines in the current font fit below CurrentY: a
+  // printout that decides its own page breaks asks before a line or block.
+  bool HasRoomFor(int lines);
 
  private:
   void tabTo(int column);
