@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "shell/shared_state.h"
+#include "shell/work_record_layout.h"
 #include "toolkit/printer.h"
 #include "toolkit/random_source.h"
 
@@ -16,17 +17,7 @@ using tk::Tab;
 class Printout {
  public:
   explicit Printout(const QString& heading, int emptyLinesAfter = 1) : p_(tk::printer()), today_(tk::Now().date()) {
-    p_.CurrentY = 900;
-    p_.FontName = "Times New Roman";
-    p_.FontSize = 14;
-    p_.FontBold = true;
-    // Settings stay from the last printout: nothing here is underlined or
-    // in colour.
-    p_.FontUnderline = false;
-    p_.ForeColor = 0;
-    p_.Print({Tab(8), "Lexavo"});
-    p_.FontSize = 12;
-    p_.FontBold = false;
+    PrintTitle(p_, "Lexavo");
     p_.Print();
     p_.Print({Tab(10), "Name: " + G.UserName});
     p_.Print();

@@ -48,16 +48,20 @@ void printBlock(tk::Printer& p, const Shared& s, int e, const QString& name) {
 
 }  // namespace
 
-void WriteWorkRecord(tk::Printer& p, const Shared& s, const TopicCaptions& caption, const QDate& date) {
+void PrintTitle(tk::Printer& p, const QString& title) {
   p.ForeColor = 0;
   p.FontUnderline = false;
   p.CurrentY = 900;
   p.FontName = "Times New Roman";
   p.FontSize = 14;
   p.FontBold = true;
-  p.Print({tk::Tab(8), "Lexavo Work Record"});
+  p.Print({tk::Tab(8), title});
   p.FontSize = 12;
   p.FontBold = false;
+}
+
+void WriteWorkRecord(tk::Printer& p, const Shared& s, const TopicCaptions& caption, const QDate& date) {
+  PrintTitle(p, "Lexavo Work Record");
   p.Print();
   p.Print();
   p.Print({tk::Tab(10), "Date: ", tk::Date(date)});
