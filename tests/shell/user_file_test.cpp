@@ -373,9 +373,13 @@ TEST_F(UserFileTest, AFailedSaveKeepsTheOldFileWhole) {
 // the same rights below).
 void asOrdinaryUser(const std::function<void()>& save) {
   const uid_t uid = geteuid();
-  if (uid == 0) ASSERT_EQ(seteuid(65534), 0);
+  if (uid == 0) {
+    ASSERT_EQ(seteuid(65534), 0);
+  }
   save();
-  if (uid == 0) ASSERT_EQ(seteuid(0), 0);
+  if (uid == 0) {
+    ASSERT_EQ(seteuid(0), 0);
+  }
 }
 
 constexpr auto kReadOnlyFolder = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
