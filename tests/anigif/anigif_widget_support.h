@@ -1,8 +1,11 @@
 #pragma once
-// GIFs and a window for the tests of the control as a widget.
+// GIFs, GIF files and a window for the tests of the control as a widget.
 #include <QColor>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 #include "anigif/ucanigif.h"
 #include "gif_builder.h"
@@ -15,6 +18,15 @@ inline QByteArray solidFrames(const std::vector<int>& indices, int delayMs = 10,
   if (loops >= 0) b.loops(loops);
   for (int i : indices) b.gce(1, delayMs / 10).image(0, 0, w, h, std::vector<std::uint8_t>(size_t(w * h), std::uint8_t(i)));
   return b.bytes();
+}
+
+// Writes `bytes` as file `name` of `dir`; returns its path.
+inline QString writeGif(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+  const QString path = dir.filePath(name);
+  QFile f(path);
+  EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+  return path;
 }
 
 inline QColor paletteColour(int index) {

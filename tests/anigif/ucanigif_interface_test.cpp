@@ -355,14 +355,12 @@ TEST(ucAniGIFInterface, FrameToPictureRoundTripsTheBundledAnimations) {
 
 TEST(ucAniGIFInterface, AFileAboveTheCapIsRefusedBeforeItIsRead) {
   QTemporaryDir dir;
-  QFile f(dir.filePath("big.gif"));
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(solidFrames({1, 2}));
-  f.close();
+  const QByteArray gif = solidFrames({1, 2});
+  const QString file = writeGif(dir, "big.gif", gif);
   ucAniGIF box;
-  ASSERT_TRUE(box.LoadAnimatedGIF_File(f.fileName()));
-  lx::anigif::SetMemoryCap(f.size() - 1);
-  EXPECT_FALSE(box.LoadAnimatedGIF_File(f.fileName()));
+  ASSERT_TRUE(box.LoadAnimatedGIF_File(file));
+  lx::anigif::SetMemoryCap(gif.size() - 1);
+  EXPECT_FALSE(box.LoadAnimatedGIF_File(file));
   lx::anigif::SetMemoryCap(lx::anigif::kDefaultMemoryCap);
   EXPECT_EQ(box.FrameCount(), 0);
 }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
-#include <QFile>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -146,13 +145,10 @@ TEST_F(RemoteTest, ADownloadAboveTheCapIsRefused) {
 
 TEST_F(RemoteTest, AFileUrlAndBadPaths) {
   QTemporaryDir dir;
-  QFile f(dir.filePath("local.gif"));
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(solidFrames({4, 5}));
-  f.close();
-  load(QUrl::fromLocalFile(f.fileName()).toString());
+  const QString file = writeGif(dir, "local.gif", solidFrames({4, 5}));
+  load(QUrl::fromLocalFile(file).toString());
   EXPECT_EQ(box->FrameCount(), 2);
-  load(f.fileName());  // a plain path works the same
+  load(file);  // a plain path works the same
   EXPECT_EQ(box->FrameCount(), 2);
   load("ftp://127.0.0.1/a.gif");
   EXPECT_EQ(failures, 1) << "only http, https and file";

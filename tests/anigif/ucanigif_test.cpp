@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,14 +23,6 @@ struct PaintCounter : QObject {
     return false;
   }
 };
-
-QString writeGif(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
-  const QString path = dir.filePath(name);
-  QFile f(path);
-  EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-  return path;
-}
 
 TEST(ucAniGIF, DefaultsBeforeAnyLoad) {
   ucAniGIF box;
