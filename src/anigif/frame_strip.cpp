@@ -107,14 +107,12 @@ void FrameStrip::decodeFrame(int n) {
   const std::size_t end = std::min(b.pos + b.length, gif.size());
   if (b.dataPos >= end) return;
   // A frame cut short or broken keeps colour 0 where its data ends.
-  DecodeImage(gif.subspan(b.dataPos, end - b.dataPos), b.interlaced,
-              Plane<std::uint8_t>{strip_.get(), width_, height_, width_}.sub(frame(n).StripX, 0, frame(n).Width,
-                                                                              frame(n).Height));
+  DecodeImage(gif.subspan(b.dataPos, end - b.dataPos), b.interlaced, place(n));
 }
 
-Plane<const std::uint8_t> FrameStrip::pixels(int n) const {
+Plane<std::uint8_t> FrameStrip::place(int n) const {
   const FrameInfo& f = frame(n);
-  return Plane<const std::uint8_t>{strip_.get(), width_, height_, width_}.sub(f.StripX, 0, f.Width, f.Height);
+  return Plane<std::uint8_t>{strip_.get(), width_, height_, width_}.sub(f.StripX, 0, f.Width, f.Height);
 }
 
 void FrameStrip::Clear() {

@@ -53,7 +53,7 @@ class FrameStrip {
   // Frame n has its place in the strip (at design time only frame 1 has).
   bool holds(int n) const { return n >= 1 && n <= held_; }
   // Frame n's colour indices.
-  Plane<const std::uint8_t> pixels(int n) const;
+  Plane<const std::uint8_t> pixels(int n) const { return place(n); }
 
   std::vector<ColorTable>& ColorTables() { return scan_.ColorTables; }
   const ColorTable& table(int index) const { return scan_.ColorTables[std::size_t(index)]; }
@@ -83,6 +83,8 @@ class FrameStrip {
   bool BuildFirst(const Options& options);
   void decodeFrame(int n);
   void decodeRemaining();
+  // Frame n's area of the strip, which its decoding writes.
+  Plane<std::uint8_t> place(int n) const;
   std::span<const std::uint8_t> bytes() const {
     return {reinterpret_cast<const std::uint8_t*>(bytes_.constData()), std::size_t(bytes_.size())};
   }
