@@ -38,8 +38,8 @@ Plane<std::uint32_t> Compositor::area(const FrameInfo& f) {
   return plane().sub(x, y, w, h);
 }
 
-Plane<std::uint32_t> Compositor::savedArea(const FrameInfo& f) {
-  const Plane<std::uint32_t> a = area(f);
+// The save area, packed, for a frame's place `a`.
+Plane<std::uint32_t> Compositor::savedArea(const Plane<std::uint32_t>& a) {
   return {saved_.data(), a.width, a.height, a.width};
 }
 
@@ -70,7 +70,7 @@ void Compositor::dispose(const FrameStrip& strip, int n) {
   const Plane<std::uint32_t> a = area(f);
   if (a.empty()) return;
   if (f.Disposal == 2) a.fill(clearValue());
-  if (f.Disposal == 3) a.copyFrom(savedArea(f));
+  if (f.Disposal == 3) a.copyFrom(savedArea(a));
 }
 
 void Compositor::ShowFrame(const FrameStrip& strip, int n) {
@@ -86,7 +86,10 @@ void Compositor::ShowFrame(const FrameStrip& strip, int n) {
   if (pending_ && !(pending_ == n && f.Disposal == 2)) dispose(strip, pending_);
   pending_ = 0;
   if (n == 1) plane().fill(clearValue());
-  if (f.Disposal == 3 && !area(f).empty()) savedArea(f).copyFrom(area(f));
+  if (f.Disposal == 3) {
+    const Plane<std::uint32_t> a = area(f);
+    if (!a.empty()) savedArea(a).copyFrom(a);
+  }
   draw(strip, n);
   if (f.Disposal == 2 || f.Disposal == 3) pending_ = n;
   shown_ = n;

@@ -35,7 +35,7 @@ class Compositor {
  private:
   Plane<std::uint32_t> plane() { return {picture_.data(), width_, height_, width_}; }
   Plane<std::uint32_t> area(const FrameInfo& f);
-  Plane<std::uint32_t> savedArea(const FrameInfo& f);
+  Plane<std::uint32_t> savedArea(const Plane<std::uint32_t>& a);
   void draw(const FrameStrip& strip, int n);
   void dispose(const FrameStrip& strip, int n);
   std::uint32_t clearValue() const { return mask_ ? 0x00000000u : 0xFF000000u; }
