@@ -172,6 +172,9 @@ class ucAniGIF : public QWidget, private anigif::Playback::Host {
   bool PaintFrame(int n, QPainter& painter);
   void BlitFrame(QPainter& painter, const QRect& extent, const QRect& source, const QRect& dest, bool stretched);
   void remoteFinished(const QByteArray& bytes);
+  // The colour table GetPalette and SetPalette reach for a frame index
+  // (0 the global one); -1 when there is none.
+  int paletteTable(int FrameIndex) const;
   // Shows the current frame again with the colours as they are now.
   void recompose();
   void applyPointer();

@@ -123,19 +123,24 @@ void ucAniGIF::setOffsetY(int NewOffset) {
 
 // ---- Palettes
 
-bool ucAniGIF::GetPalette(int FrameIndex, std::vector<std::uint32_t>& paletteEntries) {
-  if (playback_.CurrentFrame() == 0 || FrameIndex < 0 || FrameIndex > FrameCount()) return false;
+int ucAniGIF::paletteTable(int FrameIndex) const {
+  if (playback_.CurrentFrame() == 0 || FrameIndex < 0 || FrameIndex > FrameCount()) return -1;
   const int index = FrameIndex == 0 ? 0 : strip_.frame(FrameIndex).ColorTable;
-  if ((FrameIndex == 0 && !strip_.hasGlobalTable()) || (FrameIndex > 0 && index == 0)) return false;
+  if ((FrameIndex == 0 && !strip_.hasGlobalTable()) || (FrameIndex > 0 && index == 0)) return -1;
+  return index;
+}
+
+bool ucAniGIF::GetPalette(int FrameIndex, std::vector<std::uint32_t>& paletteEntries) {
+  const int index = paletteTable(FrameIndex);
+  if (index < 0) return false;
   const anigif::ColorTable& t = strip_.table(index);
   paletteEntries.assign(t.entries.begin(), t.entries.begin() + t.count);
   return true;
 }
 
 bool ucAniGIF::SetPalette(int FrameIndex, const std::vector<std::uint32_t>& paletteEntries) {
-  if (playback_.CurrentFrame() == 0 || FrameIndex < 0 || FrameIndex > FrameCount()) return false;
-  const int index = FrameIndex == 0 ? 0 : strip_.frame(FrameIndex).ColorTable;
-  if ((FrameIndex == 0 && !strip_.hasGlobalTable()) || (FrameIndex > 0 && index == 0)) return false;
+  const int index = paletteTable(FrameIndex);
+  if (index < 0) return false;
   anigif::ColorTable& t = strip_.ColorTables()[std::size_t(index)];
   if (paletteEntries.size() < std::size_t(t.count)) return false;
   for (int i = 0; i < t.count; ++i) t.entries[std::size_t(i)] = paletteEntries[std::size_t(i)] & 0xFFFFFFu;
