@@ -146,11 +146,15 @@ anigif::Scale ucAniGIF::rescale() {
 void ucAniGIF::fitToSize() {
   if (playback_.CurrentFrame() == 0) return;
   const anigif::Scale s = rescale();
-  fitted_ = QSize(s.width, s.height);
+  resizeOwn(QSize(s.width, s.height));
+  update();
+}
+
+void ucAniGIF::resizeOwn(QSize size) {
+  fitted_ = size;
   resizing_ = true;
   resize(fitted_);
   resizing_ = false;
-  update();
 }
 
 void ucAniGIF::resizeEvent(QResizeEvent* event) {

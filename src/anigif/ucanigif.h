@@ -182,6 +182,8 @@ class ucAniGIF : public QWidget, private anigif::Playback::Host {
   anigif::Scale rescale();
   // The Resize handler: fits the control to the picture.
   void fitToSize();
+  // A resize of our own, which the Resize handler lets pass.
+  void resizeOwn(QSize size);
 
   void armFrameTimer(int ms) override;
   void killFrameTimer() override;

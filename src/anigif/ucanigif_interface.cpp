@@ -28,10 +28,7 @@ void ucAniGIF::setAnimatedGIF(const Picture& aGif) {
   if (!designTime_) return;
   if (LoadGIFBytes(aGif.GIFBytes()) > 0) {
     // The control takes the GIF's own size.
-    fitted_ = QSize(strip_.CanvasWidth(), strip_.CanvasHeight());
-    resizing_ = true;
-    resize(fitted_);
-    resizing_ = false;
+    resizeOwn(QSize(strip_.CanvasWidth(), strip_.CanvasHeight()));
     xScale_ = yScale_ = 1;
   }
   update();
