@@ -64,15 +64,17 @@ bool equalsNoCase(const std::uint8_t* a, const char* b, std::size_t n) {
 
 }  // namespace
 
+bool HasGifSignature(std::span<const std::uint8_t> gif) {
+  return gif.size() >= 6 && (equalsNoCase(gif.data(), "GIF89A", 6) || equalsNoCase(gif.data(), "GIF87A", 6));
+}
+
 int ScanGIF(std::span<const std::uint8_t> gif, GifScan& g) {
   g = GifScan{};
   g.ColorTables.resize(1);
+  if (!HasGifSignature(gif)) return 0;
   Reader r(gif);
 
   std::uint8_t scratch[255];
-  if (!r.ReadBytes(6, scratch)) return 0;
-  if (!equalsNoCase(scratch, "GIF89A", 6) && !equalsNoCase(scratch, "GIF87A", 6)) return 0;
-
   FrameInfo pending;
   try {
     r.ReadPos = 10;

@@ -47,4 +47,7 @@ struct GifScan {
 // 0 refuses the file. A file cut short keeps the frames whose data began.
 int ScanGIF(std::span<const std::uint8_t> gif, GifScan& out);
 
+// True when `gif` starts with a GIF signature, compared without regard to case.
+bool HasGifSignature(std::span<const std::uint8_t> gif);
+
 }  // namespace lx::anigif

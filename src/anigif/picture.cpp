@@ -2,11 +2,12 @@
 
 #include <QFile>
 
+#include "anigif/gif_scan.h"
+
 namespace lx::anigif {
 
 bool HasGifSignature(const QByteArray& bytes) {
-  const QByteArray sig = bytes.left(6).toUpper();
-  return sig == "GIF89A" || sig == "GIF87A";
+  return HasGifSignature(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())));
 }
 
 Picture Picture::FromBytes(const QByteArray& bytes) {
