@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QtGlobal>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
@@ -54,6 +55,12 @@ class Recorder : public benchmark::ConsoleReporter {
 };
 
 using Times = std::map<std::string, double>;
+
+// "what: ours ms, plainName plain ms, ratio r", once both were timed.
+inline void PrintRatio(const char* what, double ours, const char* plainName, double plain) {
+  if (plain > 0 && ours > 0)
+    std::printf("\n%s: %.2f ms, %s %.2f ms, ratio %.2f\n", what, ours, plainName, plain, ours / plain);
+}
 
 // Runs the benchmarks registered so far, hands their times to `report` (for
 // the ratios), then unloads the windows while the application still stands.

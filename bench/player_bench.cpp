@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <cstdio>
 #include <map>
 #include <string>
 
@@ -176,10 +175,7 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("show/Exercise1", ExerciseShow)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("check/page of 20 typed answers", CheckPage)->Unit(benchmark::kMicrosecond);
   RunAndReport(argc, argv, [](Times& t) {
-    const double plain = t["show/plain"], screen = t["show/Exercise1"];
-    if (plain > 0 && screen > 0)
-      std::printf("\n\" Do the exercise\" to the first page drawn: %.2f ms, plain window %.2f ms, ratio %.2f\n",
-                  screen, plain, screen / plain);
+    PrintRatio("\" Do the exercise\" to the first page drawn", t["show/Exercise1"], "plain window", t["show/plain"]);
   });
   return 0;
 }

@@ -13,7 +13,6 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <cstdio>
 
 #include "bench_support.h"
 #include "player/choose_task.h"
@@ -116,10 +115,8 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("topic/plain", PlainOpening)->UseManualTime()->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("topic/menu", TopicOpening)->UseManualTime()->Unit(benchmark::kMillisecond);
   RunAndReport(argc, argv, [](Times& t) {
-    const double plain = t["topic/plain/manual_time"], menu = t["topic/menu/manual_time"];
-    if (plain > 0 && menu > 0)
-      std::printf("\nClick on a topic to the choose-task dialog drawn: %.2f ms, plain dialog %.2f ms, ratio %.2f\n",
-                  menu, plain, menu / plain);
+    PrintRatio("Click on a topic to the choose-task dialog drawn", t["topic/menu/manual_time"], "plain dialog",
+               t["topic/plain/manual_time"]);
   });
   return 0;
 }
