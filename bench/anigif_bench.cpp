@@ -295,18 +295,16 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("tick/control/" + s.name).c_str(), Tick, &s)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("paint/control/" + s.name).c_str(), Paint, &s)->Unit(benchmark::kMicrosecond);
   }
-  benchmark::Initialize(&argc, argv);
-  Recorder rec;
-  benchmark::RunSpecifiedBenchmarks(&rec);
-  std::printf("\n");
-  for (const Sample& s : samples()) {
-    const double c = rec.times["load/control/" + s.name], r = rec.times["load/QImageReader/" + s.name],
-                 m = rec.times["load/QMovieCacheAll/" + s.name];
-    if (c > 0 && r > 0 && m > 0)
-      std::printf("%-14s full load: control / QImageReader = %.2f, control / QMovie CacheAll = %.2f\n", s.name.c_str(),
-                  c / r, c / m);
-  }
-  for (const Sample& s : samples()) memoryAndAllocations(s);
-  benchmark::Shutdown();
+  RunAndReport(argc, argv, [](Times& t) {
+    std::printf("\n");
+    for (const Sample& s : samples()) {
+      const double c = t["load/control/" + s.name], r = t["load/QImageReader/" + s.name],
+                   m = t["load/QMovieCacheAll/" + s.name];
+      if (c > 0 && r > 0 && m > 0)
+        std::printf("%-14s full load: control / QImageReader = %.2f, control / QMovie CacheAll = %.2f\n",
+                    s.name.c_str(), c / r, c / m);
+    }
+    for (const Sample& s : samples()) memoryAndAllocations(s);
+  });
   return 0;
 }
