@@ -23,12 +23,7 @@ void Exercise3::Arrange() {
 
 void Exercise3::ShuffleLines() {
   const int n = rows();
-  const std::vector<int> order = RandomArrangement(n);
-  captions_ = QStringList(n, QString());
-  for (int q = 1; q <= n; ++q) {
-    G.LineSlot[q] = static_cast<i16>(order[q - 1]);
-    captions_[order[q - 1]] = G.Sentence[q];
-  }
+  captions_ = dealLabels(G.Sentence);
   const int instruction = prepareInstruction(8040);
   const LineFit fit = FitLines(captions_, G.TextSize, listRoom(7260, instruction), ruler_);
   rowHeight_ = fit.rowHeight;

@@ -24,14 +24,8 @@ void Exercise8::Arrange() {
 
 void Exercise8::ShuffleHalves() {
   const int n = rows();
-  const std::vector<int> order = RandomArrangement(n);
-  QStringList first;
-  captions_ = QStringList(n, QString());
-  for (int q = 1; q <= n; ++q) {
-    G.LineSlot[q] = static_cast<i16>(order[q - 1]);
-    captions_[order[q - 1]] = G.TextAfter[q];
-    first << G.TextBefore[q];
-  }
+  captions_ = dealLabels(G.TextAfter);
+  const QStringList first = rowKeys(G.TextBefore);
   const int instruction = prepareInstruction(10970);
   const HalvesFit fit = FitHalves(first, captions_, G.TextSize, listRoom(7440, instruction), ruler_);
   MaxFirstWidth = fit.maxFirstWidth;

@@ -117,6 +117,16 @@ QStringList ListScreen::rowKeys(const std::array<QString, 22>& table) const {
   return keys;
 }
 
+QStringList ListScreen::dealLabels(const std::array<QString, 22>& table) const {
+  const std::vector<int> order = RandomArrangement(rows_);
+  QStringList captions(rows_, QString());
+  for (int q = 1; q <= rows_; ++q) {
+    G.LineSlot[q] = static_cast<i16>(order[q - 1]);
+    captions[order[q - 1]] = table[q];
+  }
+  return captions;
+}
+
 void ListScreen::ShowScore(bool fullMarks) {
   if (fullMarks) return ExerciseFrame::ShowScore(true);
   if (G.CheckImmediately) {

@@ -33,6 +33,9 @@ class ListScreen : public ExerciseFrame {
   virtual std::vector<bool> RightRows() const = 0;
   // Entries 1 to rows() of a question table: the key of each row.
   QStringList rowKeys(const std::array<QString, 22>& table) const;
+  // The rows' keys from `table` dealt onto the labels in a random order,
+  // each question's label kept in LineSlot; the captions, by label.
+  QStringList dealLabels(const std::array<QString, 22>& table) const;
   void ShowScore(bool fullMarks) override;
   void BeforeScoreDialog() override;
   void TryAgain() override;
