@@ -12,7 +12,6 @@ namespace {
 constexpr int kFrameLeft = 210;
 constexpr int kFrameTop = 3480;
 constexpr int kFrameWidth = 10815;
-constexpr int kInstructionMaxWidth = 11280;
 }  // namespace
 
 Exercise4::Exercise4() : ExerciseFrame(4) {
@@ -59,7 +58,9 @@ void Exercise4::ShowPage() {
     tk::setTop(Words(k), kPoolTop);
   }
   LoadQuestionPicture(q);
-  placeInstruction();
+  // Every page shows the instruction of question 1, above the frame.
+  const QString instruction = G.Instruction[1];
+  PlaceInstructionOverFrame(instruction.isEmpty() ? QString() : " " + instruction + " ");
   layoutWords(q);
   TextFrame->setVisible(true);
   ComNext->setEnabled(q < G.QuestionCount);
@@ -68,23 +69,6 @@ void Exercise4::ShowPage() {
   checks.WrongTries = 0;
   if (G.CheckImmediately) ComCheck->setEnabled(board_.count() > 0 && board_.complete());
   FocusPage();
-}
-
-// Every page shows the instruction of question 1, above the frame.
-void Exercise4::placeInstruction() {
-  const QString instruction = G.Instruction[1];
-  if (instruction.isEmpty()) {
-    InstructionsLabel->setVisible(false);
-    return;
-  }
-  tk::FitFontSize(*InstructionsLabel, " " + instruction + " ", "Arial", G.TextSize - 1, true, kInstructionMaxWidth,
-                  kFontFloor);
-  const int w = tk::width(InstructionsLabel), h = tk::height(InstructionsLabel);
-  if (kFrameWidth > w)
-    tk::place(InstructionsLabel, kFrameLeft, kFrameTop - h - 240, kFrameWidth, h);
-  else
-    tk::place(InstructionsLabel, kFrameLeft - (w - kFrameWidth) / 2, kFrameTop - h - 240, w, h);
-  InstructionsLabel->setVisible(true);
 }
 
 void Exercise4::layoutWords(int q) {

@@ -46,7 +46,6 @@ class Exercise4 : public ExerciseFrame {
   bool HasAnswer(int q) const override;
 
  private:
-  void placeInstruction();
   void layoutWords(int q);
   void showWords();
   // After a drop: the labels moved, the question's Answered flag and Check.

@@ -120,17 +120,7 @@ void Exercise7::ShowPage() {
 void Exercise7::showInstruction(int q) {
   const QString caption = G.Instruction[1].isEmpty() ? QString() : " " + G.Instruction[q] + " ";
   InstructionsLabel->setCaption(caption);
-  if (caption.isEmpty()) {
-    InstructionsLabel->setVisible(false);
-    return;
-  }
-  PageValues v;
-  v.instructionCentredOnFrame = true;
-  tk::FitFontSize(*InstructionsLabel, caption, "Arial", InstructionPoints(), true, v.instructionMaxWidth, kFontFloor);
-  const InstructionPlace p = PlaceInstruction(v, tk::left(TextFrame), kFrameTop, tk::width(TextFrame), kFrameHeight,
-                                              tk::width(InstructionsLabel), tk::height(InstructionsLabel));
-  tk::place(InstructionsLabel, p.left, p.top, p.width, tk::height(InstructionsLabel));
-  InstructionsLabel->setVisible(true);
+  PlaceInstructionOverFrame(caption);
 }
 
 void Exercise7::colourWords(int q) {

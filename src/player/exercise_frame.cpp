@@ -304,6 +304,21 @@ void ExerciseFrame::PlacePage(const PagePlace& p) {
 
 void ExerciseFrame::ShowCounter(int q) { QuestionNumber->setCaption(QString("%1 of %2").arg(q).arg(G.QuestionCount)); }
 
+void ExerciseFrame::PlaceInstructionOverFrame(const QString& caption) {
+  if (caption.isEmpty()) {
+    InstructionsLabel->setVisible(false);
+    return;
+  }
+  PageValues v;
+  v.instructionCentredOnFrame = true;
+  tk::FitFontSize(*InstructionsLabel, caption, "Arial", InstructionPoints(), true, v.instructionMaxWidth, kFontFloor);
+  const InstructionPlace p =
+      PlaceInstruction(v, tk::left(TextFrame), tk::top(TextFrame), tk::width(TextFrame), tk::height(TextFrame),
+                       tk::width(InstructionsLabel), tk::height(InstructionsLabel));
+  tk::place(InstructionsLabel, p.left, p.top, p.width, tk::height(InstructionsLabel));
+  InstructionsLabel->setVisible(true);
+}
+
 void ExerciseFrame::FocusPage() { Background->setFocus(); }
 
 void ExerciseFrame::ComNext_Click() {

@@ -28,7 +28,7 @@
 //     arrange) override SetUp, ShowPage, pageSpan or the paging handlers and
 //     compose them from the pieces below: SetTitle, BeginAttempt, SizeBoxes,
 //     ShowIdleMascot, LayoutPageStart, LoadQuestionPicture, PlacePage,
-//     ScrollRowIntoView, PlayReaction, EndReaction.
+//     PlaceInstructionOverFrame, ScrollRowIntoView, PlayReaction, EndReaction.
 //  5. The end of an attempt: OffersReview (never offer " See which ones were
 //     wrong"), ViewerLayout (which reading and review screens the dialog
 //     opens; by default the layout of the exercise type), ShowScore (the
@@ -187,6 +187,9 @@ class ExerciseFrame : public ExerciseScreen {
   void LayoutPageStart();
   void LoadQuestionPicture(int q);
   void PlacePage(const PagePlace& p);
+  // `caption` fitted from InstructionPoints() and placed over TextFrame as
+  // it stands (centred on the frame when wider); hidden when empty.
+  void PlaceInstructionOverFrame(const QString& caption);
   void ScrollRowIntoView(int row);
   // QuestionNumber: "q of QuestionCount".
   void ShowCounter(int q);

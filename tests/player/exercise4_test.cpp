@@ -133,5 +133,31 @@ TEST_F(Exercise4Test, AMarkInsideTheSentenceCanBeBuilt) {
   EXPECT_EQ(checkAndTryAgain(e.ComCheck).line, "Well done! All correct.");
 }
 
+TEST_F(Exercise4Test, EveryPageShowsTheFirstInstructionAboveTheFrame) {
+  G.Instruction[1] = "Put the words in order.";
+  G.Instruction[2] = "Not shown.";
+  Exercise4& e = screen();
+  const int frameTop = tk::top(e.TextFrame);
+  for (int page = 1; page <= 2; ++page) {
+    EXPECT_EQ(e.InstructionsLabel->text(), " Put the words in order. ") << page;
+    EXPECT_TRUE(e.InstructionsLabel->isVisible());
+    // Narrower than the frame: as wide as it, 240 above it.
+    EXPECT_EQ(tk::left(e.InstructionsLabel), tk::left(e.TextFrame));
+    EXPECT_EQ(tk::width(e.InstructionsLabel), tk::width(e.TextFrame));
+    EXPECT_EQ(tk::top(e.InstructionsLabel) + tk::height(e.InstructionsLabel) + 240, frameTop);
+    QTest::mouseClick(e.ComNext, Qt::LeftButton);
+  }
+
+  // Wider than the frame even at the smallest size: centred on it.
+  G.Instruction[1] = QString(200, 'W');
+  Exercise4& wide = screen();
+  const int w = tk::width(wide.InstructionsLabel);
+  ASSERT_GT(w, tk::width(wide.TextFrame));
+  EXPECT_NEAR(tk::left(wide.InstructionsLabel) + w / 2, tk::left(wide.TextFrame) + tk::width(wide.TextFrame) / 2, 15);
+
+  G.Instruction[1].clear();
+  EXPECT_FALSE(screen().InstructionsLabel->isVisible());
+}
+
 }  // namespace
 }  // namespace lx::player
