@@ -27,6 +27,11 @@ class PlayerTest : public AppTest {
     G.ExerciseFolder = path("app/Exercises/Fixture/");
   }
 
+  // Question q joins the next one when `join` is set; the count takes it in.
+  static void enter(int q, bool join) {
+    G.JoinNext[q] = join ? -1 : 0;
+    G.QuestionCount = std::max<i16>(G.QuestionCount, static_cast<i16>(q));
+  }
   // Kind 1: `choices` in their shown order, `correct` the slot of the answer.
   static void choice(int q, const QString& before, const QString& after, std::initializer_list<QString> choices,
                      int correct, bool join = false) {
@@ -38,8 +43,7 @@ class PlayerTest : public AppTest {
     G.ChoiceCount[q] = static_cast<i16>(k);
     G.CorrectChoice[q] = static_cast<i16>(correct);
     G.Sentence[q] = G.Choices[correct][q];
-    G.JoinNext[q] = join ? -1 : 0;
-    G.QuestionCount = std::max<i16>(G.QuestionCount, static_cast<i16>(q));
+    enter(q, join);
   }
   // Kind 2.
   static void typed(int q, const QString& before, const QString& answer, const QString& after, bool join = false,
@@ -50,8 +54,7 @@ class PlayerTest : public AppTest {
     G.TextAfter[q] = after;
     G.Alternatives[q] = alternatives;
     G.HintText[q] = hint;
-    G.JoinNext[q] = join ? -1 : 0;
-    G.QuestionCount = std::max<i16>(G.QuestionCount, static_cast<i16>(q));
+    enter(q, join);
   }
 
   // Shows screen n as the menu does and waits for its set-up.

@@ -32,8 +32,7 @@ class ScreensTest : public PlayerTest {
     G.TextBefore[q] = model;
     G.Alternatives[q] = alternatives;
     G.HintText[q] = start;
-    G.JoinNext[q] = join ? -1 : 0;
-    G.QuestionCount = std::max<i16>(G.QuestionCount, static_cast<i16>(q));
+    enter(q, join);
   }
   // Kind 7: a question and its answers in their shown order.
   static void ask(int q, const QString& question, std::initializer_list<QString> answers, int correct,
@@ -47,8 +46,7 @@ class ScreensTest : public PlayerTest {
     G.TextBefore[q] = before;
     G.Sentence[q] = word;
     G.TextAfter[q] = after;
-    G.JoinNext[q] = 0;
-    G.QuestionCount = std::max<i16>(G.QuestionCount, static_cast<i16>(q));
+    enter(q, false);
   }
 
   // Answers the score dialog that `check` brings up with " See which ones
