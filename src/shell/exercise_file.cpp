@@ -117,7 +117,6 @@ ValueReader::Status ValueReader::strictNumber(i16& out) {
 void ShuffleChoices(Shared& s, int q) {
   // The screens rely on 2 to 4 choices.
   const int n = std::clamp<int>(s.ChoiceCount[q], 2, 4);
-  tk::Randomize();
   for (int i = 0; i < n; ++i) {
     for (;;) {
       const int r = std::min(n - 1, static_cast<int>(tk::Rnd() * n));

@@ -18,11 +18,6 @@ SystemRandom::SystemRandom() {
 
 double SystemRandom::next() { return toUnit(engine_()); }
 
-// The engine was seeded from the clock when the program started; seeding it
-// again at every shuffle (the shuffles ask at each question) would cost a
-// full reseed each time and make the draws no less predictable.
-void SystemRandom::reseed() {}
-
 QDateTime SystemRandom::now() { return QDateTime::currentDateTime(); }
 
 FixedRandom::FixedRandom(std::uint64_t seed, QDateTime clock) : engine_(seed), clock_(std::move(clock)) {}
@@ -39,7 +34,6 @@ double FixedRandom::next() {
 void FixedRandom::queue(std::initializer_list<double> values) { queued_.insert(queued_.end(), values); }
 
 double Rnd() { return services().random().next(); }
-void Randomize() { services().random().reseed(); }
 QDateTime Now() { return services().random().now(); }
 
 }  // namespace lx::tk

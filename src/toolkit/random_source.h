@@ -12,18 +12,15 @@ class RandomSource {
   virtual ~RandomSource() = default;
   // Uniform in [0, 1).
   virtual double next() = 0;
-  // Asks for a seed from the clock; the program's own source is seeded once,
-  // at the start.
-  virtual void reseed() = 0;
   virtual QDateTime now() = 0;
 };
 
-// The program's own source: a Mersenne twister mixed with the clock.
+// The program's own source: a Mersenne twister seeded once, at the start,
+// from the clock and the system's random device.
 class SystemRandom : public RandomSource {
  public:
   SystemRandom();
   double next() override;
-  void reseed() override;
   QDateTime now() override;
 
  private:
@@ -35,7 +32,6 @@ class FixedRandom : public RandomSource {
  public:
   explicit FixedRandom(std::uint64_t seed = 1, QDateTime clock = QDateTime(QDate(2027, 1, 1), QTime(9, 0)));
   double next() override;
-  void reseed() override {}
   QDateTime now() override { return clock_; }
   void setNow(const QDateTime& t) { clock_ = t; }
   // Values handed out before the engine's own, in order.
@@ -49,7 +45,6 @@ class FixedRandom : public RandomSource {
 
 // Shorthands over the installed source.
 double Rnd();
-void Randomize();
 QDateTime Now();
 
 }  // namespace lx::tk
