@@ -62,9 +62,13 @@ void NewUserForm::Text_Change() {
   Command1->setEnabled(!Text1->Text().isEmpty() && !Text2->Text().isEmpty() && !Text3->Text().isEmpty());
 }
 
-void NewUserForm::emptyAndClose() {
+void NewUserForm::empty() {
   for (tk::TextBox* t : {Text1, Text2, Text3}) t->setText("");
   Command1->setEnabled(false);
+}
+
+void NewUserForm::emptyAndClose() {
+  empty();
   Hide();
 }
 
@@ -104,8 +108,7 @@ void NewUserForm::Command1_Click() {
     if (G.UserName == "Teacher") G.TeacherPassword = G.UserPassword;
     StartSession();
     forms::menu().Command1->setEnabled(false);
-    for (tk::TextBox* t : {Text1, Text2, Text3}) t->setText("");
-    Command1->setEnabled(false);
+    empty();
     ClearStoredRecords();
     G.UserFileError = 0;  // a name of blanks saves nothing and fails nothing
     SaveUserFile();

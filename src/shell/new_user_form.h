@@ -27,6 +27,8 @@ class NewUserForm : public UserDialog {
   void Command2_Click();
 
  private:
+  // The three boxes emptied and OK disabled.
+  void empty();
   void emptyAndClose();
   // Asks for a folder until one takes the probe file; false when the browse
   // was cancelled (nobody is then logged in and the dialog has closed).
