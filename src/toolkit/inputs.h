@@ -138,9 +138,9 @@ class Frame : public QGroupBox {
   void setBorder(bool on);
 };
 
-// An image: shows a picture stretched to its box, or at the picture's own
-// size (the box then takes that size).
-// An image is a picture box without a background of its own.
+// An image: a picture box without a background of its own that shows a
+// picture stretched to its box, or at the picture's own size (the box then
+// takes that size).
 class Image : public PictureBox {
   Q_OBJECT
  public:
