@@ -28,11 +28,8 @@ class Dialogs {
   virtual void message(QWidget* owner, const QString& text, const QString& title) = 0;
   virtual void beep() = 0;
   // A message box with a warning icon, Yes, No and Cancel and the title
-  // "Lexavo". Dialogs that have no such box answer Cancel.
-  virtual Answer askYesNoCancel(QWidget* owner, const QString& text) {
-    (void)owner, (void)text;
-    return Answer::Cancel;
-  }
+  // "Lexavo".
+  virtual Answer askYesNoCancel(QWidget* owner, const QString& text) = 0;
   // The chosen path, or nothing when cancelled. The save dialog does not ask
   // about a file that exists: its caller does.
   virtual std::optional<QString> openFile(QWidget* owner, const FileDialogOptions& options) = 0;
