@@ -17,9 +17,9 @@ QString withSlash(QString p) {
   return p;
 }
 
-bool isTextSize(int v) { return v == 12 || v == 14 || v == 16 || v == 17; }
-
 }  // namespace
+
+bool IsTextSize(int v) { return v == 12 || v == 14 || v == 16 || v == 17; }
 
 QString WindowsFolder() {
   QString p = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
@@ -60,7 +60,7 @@ bool LoadSettings() {
   const int size = values.back();
   // The rest of the program relies on these two ranges.
   G.CheckImmediately = check == 0 ? 0 : -1;
-  if (isTextSize(size)) G.TextSize = static_cast<i16>(size);
+  if (IsTextSize(size)) G.TextSize = static_cast<i16>(size);
   return true;
 }
 

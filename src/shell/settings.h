@@ -28,6 +28,9 @@ bool WriteUsersProbe(const QString& folder);
 // Finds a writable users folder: UsersPath, else WinPath, else none.
 void ProbeUsersFolder();
 
+// The text sizes the windows have layouts for: 12, 14, 16 and 17.
+bool IsTextSize(int v);
+
 // A number line of the data files: " 14 ", "-1 ", with CR LF.
 QByteArray NumberLine(int value);
 // A number as the data files write it, without the line end.

@@ -138,8 +138,7 @@ void ReadUserRecords(const QByteArray& rest, Shared& s) {
   s.CheckImmediately = *check == 0 ? 0 : -1;
   const std::optional<i16> size = in.next();
   if (!size) return;
-  // The layouts exist for the four sizes only.
-  if (*size == 12 || *size == 14 || *size == 16 || *size == 17) s.TextSize = *size;
+  if (IsTextSize(*size)) s.TextSize = *size;
   for (int t = 0; t <= kLastStored; ++t)
     if (!readRecord(in, s, t)) return;
 }
