@@ -10,14 +10,11 @@
 #include "toolkit/files.h"
 
 namespace lx {
-namespace {
 
-QString withSlash(QString p) {
+QString WithSlash(QString p) {
   if (!p.endsWith('/')) p += '/';
   return p;
 }
-
-}  // namespace
 
 bool IsTextSize(int v) { return v == 12 || v == 14 || v == 16 || v == 17; }
 
@@ -29,8 +26,8 @@ QString WindowsFolder() {
 }
 
 void SetUpPaths(const QString& appFolder, const QString& winFolder) {
-  G.AppPath = withSlash(appFolder);
-  G.WinPath = withSlash(winFolder);
+  G.AppPath = WithSlash(appFolder);
+  G.WinPath = WithSlash(winFolder);
   G.ExercisesPath = G.AppPath + "Exercises/";
   G.SoundPath = G.AppPath + "Sound/";
   G.AnimationsPath = G.AppPath + "Animations/";

@@ -5,6 +5,9 @@
 
 namespace lx {
 
+// A folder path as the shared state keeps it: with a "/" at its end.
+QString WithSlash(QString folder);
+
 // The per-user configuration folder, created when missing; no trailing "/".
 QString WindowsFolder();
 

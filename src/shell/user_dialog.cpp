@@ -4,6 +4,7 @@
 #include "shell/helpers.h"
 #include "shell/menu.h"
 #include "shell/passwords.h"
+#include "shell/settings.h"
 #include "shell/shared_state.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/services.h"
@@ -56,9 +57,7 @@ bool BrowseUsersFolder() {
   QWidget* owner = forms::menuLoaded() ? &forms::menu() : nullptr;
   const std::optional<QString> chosen = tk::services().dialogs().browseFolder(owner, "C:\\");
   if (!chosen || chosen->isEmpty()) return false;
-  QString path = *chosen;
-  if (!path.endsWith('/')) path += '/';
-  G.UsersPath = path;
+  G.UsersPath = WithSlash(*chosen);
   return true;
 }
 
