@@ -21,7 +21,6 @@ class ReviewScreen : public ViewerFrame {
   std::array<i16, 21> PictureOwner{};  // the group picture a joined question shows
 
  protected:
-  void beginSetUp() override { PictureOwner.fill(0); }
   void finishSetUp() override;
   void ShowSentence() override;
   int place() const override { return CurrentRow; }
