@@ -9,8 +9,7 @@ void OneLineRows::showReadingRow(int r, int q, int pageWidth) {
   tk::Label* l = TextLabel(r);
   const QString text = viewer::ReadingSentence(G, q);
   l->setCaption(text);
-  l->setFontSize(fit(text, pointsOf(l), pageWidth));
-  tk::setWidth(l, tk::width(ruler_));
+  takeFittedSize(l, fit(text, pointsOf(l), pageWidth));
 }
 
 int OneLineRows::buildReviewRow(int r, int q) {
@@ -26,8 +25,7 @@ int OneLineRows::buildReviewRow(int r, int q) {
 void OneLineRows::fitReviewRow(int r, int frameWidth) {
   tk::Label* l = TextLabel(r);
   if (tk::width(l) <= frameWidth) return;
-  l->setFontSize(shrink(l->Caption(), pointsOf(l), frameWidth));
-  tk::setWidth(l, tk::width(ruler_));
+  takeFittedSize(l, shrink(l->Caption(), pointsOf(l), frameWidth));
 }
 
 }  // namespace lx::player

@@ -51,6 +51,11 @@ void LabelRows::reset(int textSize) {
 
 void LabelRows::setRed(int r, bool red) { TextLabel(r)->setForeColor(red ? kRed : kBlack); }
 
+void LabelRows::takeFittedSize(tk::Label* l, double points) {
+  l->setFontSize(points);
+  tk::setWidth(l, tk::width(ruler_));
+}
+
 void LabelRows::clearRows() {
   for (const auto& [r, l] : TextLabel) l->setCaption({});
 }

@@ -90,6 +90,9 @@ class LabelRows : public RowLayout {
 
  protected:
   void makeRows(tk::PictureBox* page) override;
+  // Label l at `points` (a size just fitted), as wide as the ruler found its
+  // text at that size.
+  void takeFittedSize(tk::Label* l, double points);
 };
 
 }  // namespace lx::player

@@ -5,10 +5,7 @@
 
 namespace lx::player {
 
-void TwoLineRows::takeFit(tk::Label* l, int maxWidth) {
-  l->setFontSize(fit(l->Caption(), pointsOf(l), maxWidth));
-  tk::setWidth(l, tk::width(ruler_));
-}
+void TwoLineRows::takeFit(tk::Label* l, int maxWidth) { takeFittedSize(l, fit(l->Caption(), pointsOf(l), maxWidth)); }
 
 void TwoLineRows::showReadingRow(int r, int q, int pageWidth) {
   tk::Label* l = TextLabel(r);
