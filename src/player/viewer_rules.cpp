@@ -37,13 +37,8 @@ QString asQuestion(QString t, std::initializer_list<const char*> titles, const Q
 
 // The text-size correction of a page height.
 int correction(const int (&bySize)[4], int textSize) {
-  switch (textSize) {
-    case 12: return bySize[0];
-    case 14: return bySize[1];
-    case 16: return bySize[2];
-    case 17: return bySize[3];
-    default: return 0;
-  }
+  const int v = SizeVariant(textSize);
+  return v < 0 ? 0 : bySize[v];
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "shell/message_form.h"
 #include "shell/options_form.h"
 #include "shell/screens.h"
+#include "shell/shared_state.h"
 #include "player/player_windows.h"
 #include "shell/startup_form.h"
 #include "shell/user_info.h"

@@ -51,18 +51,6 @@ inline int ScreenOfType(int type) {
   return type >= 0 && type <= 12 ? kScreen[type] : 0;
 }
 
-// The variant laid out for a text size: 0, 1, 2, 3 for 12, 14, 16, 17 (the
-// dialogs named 12, 14, 16 and 18); -1 for any other size.
-inline int SizeVariant(int textSize) {
-  switch (textSize) {
-    case 12: return 0;
-    case 14: return 1;
-    case 16: return 2;
-    case 17: return 3;
-    default: return -1;
-  }
-}
-
 // The row layout of the reading and review screens for a type: 2 for 8 and
 // 12, 3 for 9, else 1.
 inline int LayoutOfType(int type) { return type == 8 || type == 12 ? 2 : type == 9 ? 3 : 1; }

@@ -98,6 +98,18 @@ inline int QuestionLimit(const Shared& s) {
   return (s.ExerciseType == 5 || s.ExerciseType == 10 || s.ExerciseType == 11) ? 15 : 20;
 }
 
+// The variant laid out for a text size: 0, 1, 2, 3 for 12, 14, 16, 17 (the
+// dialogs named 12, 14, 16 and 18); -1 for any other size.
+inline int SizeVariant(int textSize) {
+  switch (textSize) {
+    case 12: return 0;
+    case 14: return 1;
+    case 16: return 2;
+    case 17: return 3;
+    default: return -1;
+  }
+}
+
 // The one instance the program uses.
 extern Shared G;
 
