@@ -99,6 +99,10 @@ class Menu : public tk::Form {
   void showMascot(const QString& gif);
   void logOut();
   void Browse();
+  // The exercise just read, under ExerciseNumber: its count for the work
+  // record, no join after its last question, its note and the choices they
+  // allow.
+  void exerciseRead(const QString& notePath);
   // The note beside the exercise into the note window; true when there is one.
   bool readNote(const QString& path);
   // The choose-task and score dialogs' options for the exercise just read.

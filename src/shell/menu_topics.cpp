@@ -39,11 +39,9 @@ void Menu::TopicLabel_Click(int n) {
   G.FileName = G.ExercisesPath + G.ExerciseName + "/" + G.ExerciseName + ".eal";
   G.ExerciseFolder = G.ExercisesPath + G.ExerciseName + "/";
   ReadExerciseFile();
-  if (G.FileValid != -1) return;
   // Only a count that was read reaches the work record.
-  G.MaxScore[G.ExerciseNumber] = G.QuestionCount;
-  G.JoinNext[G.QuestionCount] = 0;
-  setTaskOptions(readNote(G.ExerciseFolder + G.ExerciseName + ".txt"));
+  if (G.FileValid != -1) return;
+  exerciseRead(G.ExerciseFolder + G.ExerciseName + ".txt");
   OpenTopic();
 }
 
@@ -85,12 +83,16 @@ void Menu::Browse() {
     return;
   }
   G.ExerciseNumber = static_cast<i16>(200 + slot);
-  G.MaxScore[G.ExerciseNumber] = G.QuestionCount;
-  G.JoinNext[G.QuestionCount] = 0;
-  setTaskOptions(readNote(G.ExerciseFolder + G.ExerciseTitle + ".txt"));
+  exerciseRead(G.ExerciseFolder + G.ExerciseTitle + ".txt");
   openingBrowsed_ = true;
   OpenTopic();
   openingBrowsed_ = false;
+}
+
+void Menu::exerciseRead(const QString& notePath) {
+  G.MaxScore[G.ExerciseNumber] = G.QuestionCount;
+  G.JoinNext[G.QuestionCount] = 0;
+  setTaskOptions(readNote(notePath));
 }
 
 bool Menu::readNote(const QString& path) {
