@@ -29,7 +29,6 @@ class ReviewScreenTest : public test::ViewerTest {
     G.StretchPicture[2] = -1;  // left over: question 2 has no picture of its own
     G.ItemCorrect = {};
   }
-  static QString rowText(ReviewScreen& v, int r) { return v.rows().row(r)->property("text").toString(); }
 };
 
 TEST_F(ReviewScreenTest, ListsWhatDidNotScoreWithTheGroupsPictures) {
@@ -39,7 +38,7 @@ TEST_F(ReviewScreenTest, ListsWhatDidNotScoreWithTheGroupsPictures) {
   ReviewScreen& v = review(1);
   EXPECT_EQ(v.LastRow, 3);
   EXPECT_EQ((std::vector<int>(v.RowQuestion.begin(), v.RowQuestion.begin() + 4)), (std::vector<int>{2, 3, 5, 6}));
-  EXPECT_EQ(rowText(v, 0), viewer::ReviewSentence(G, 2));
+  EXPECT_EQ(test::rowText(v, 0), viewer::ReviewSentence(G, 2));
   EXPECT_EQ(shownRows(v), QList<int>{0});
   EXPECT_TRUE(v.ComNext->isEnabled());
   EXPECT_FALSE(v.ComBack->isEnabled());
@@ -121,20 +120,18 @@ TEST_F(ReviewScreenTest, ReturnsToTheExerciseScreenOfTheAttempt) {
   G.QuestionKind[1] = 7;
   G.TextBefore[1] = "What is the capital city of Wales?";
   G.Sentence[1] = "Cardiff";
-  auto& slot = forms::playerWindows().exercise[6];
-  if (!slot) slot = std::make_unique<ExerciseScreen>(6);
   ExerciseScreen& screen = *forms::exerciseScreen(6);
   G.ReturnTo = 6;
   ReviewScreen& v = review(2);
   v.setState(tk::WindowState::Maximized);
-  EXPECT_EQ(rowText(v, 0), QString("What is the capital city of Wales?\n(Cardiff)"));
+  EXPECT_EQ(test::rowText(v, 0), QString("What is the capital city of Wales?\n(Cardiff)"));
   click(v.ComStop);
   EXPECT_TRUE(screen.TimerReport.Enabled());
   screen.TimerReport.setEnabled(false);
   EXPECT_TRUE(screen.isVisible());
   EXPECT_EQ(screen.State(), tk::WindowState::Maximized);
   EXPECT_FALSE(v.isVisible());
-  EXPECT_TRUE(rowText(v, 0).isEmpty());
+  EXPECT_TRUE(test::rowText(v, 0).isEmpty());
 }
 
 }  // namespace

@@ -49,9 +49,7 @@ TEST_F(RowLayoutsTest, NoTextFromAFileCanHangTheFitting) {
     G.ExerciseType = layout == 2 ? 8 : layout == 3 ? 9 : 0;
     G.QuestionKind[1] = layout == 2 ? 7 : layout == 3 ? 8 : 2;
     player::ReadingScreen& r = reading(layout);
-    QWidget* row = r.rows().row(0);
-    auto* label = qobject_cast<tk::Label*>(row) ? qobject_cast<tk::Label*>(row) : row->findChild<tk::Label*>();
-    EXPECT_EQ(label->font().pointSizeF(), 6);  // the floor, overflowing
+    EXPECT_EQ(test::rowLabel(r, 0)->font().pointSizeF(), 6);  // the floor, overflowing
     r.ComStop_Click();
     forms::menu().Timer2.setEnabled(false);  // no choose-task dialog to answer here
     player::ReviewScreen& w = review(layout);

@@ -55,7 +55,7 @@ TEST_F(SentenceViewerTest, RevealsOneRowAtATimeWithPictureAndSound) {
   EXPECT_EQ(sound.played.last(), soundOf(3));
   EXPECT_FALSE(v.ComNext->isEnabled());
   EXPECT_TRUE(v.ComStop->hasFocus());
-  EXPECT_EQ(v.rows().row(2)->property("text").toString(), QString("Water boils at 100 degrees."));
+  EXPECT_EQ(test::rowText(v, 2), QString("Water boils at 100 degrees."));
 
   // Back replays the row before; the rows after it stay shown.
   click(v.ComBack);
@@ -198,8 +198,6 @@ TEST_F(SentenceViewerTest, CloseReturnsToTheMenuInTheViewersState) {
 
 TEST_F(SentenceViewerTest, CloseReturnsToTheExerciseScreenThatOpenedIt) {
   sentences(2);
-  auto& slot = forms::playerWindows().exercise[4];
-  if (!slot) slot = std::make_unique<ExerciseScreen>(4);
   ExerciseScreen& screen = *forms::exerciseScreen(4);
   G.ReturnTo = 4;
   ReadingScreen& v = reading(1);

@@ -94,13 +94,16 @@ namespace lx::test {
 // A place in twips as it comes back from the screen's pixels.
 inline int snapped(int t) { return tk::twips(tk::px(t)); }
 
-// The colour a row is drawn in (its first label's text colour).
-inline QColor rowColour(player::ViewerFrame& v, int r) {
+// Row r's label, or the first of its parts.
+inline tk::Label* rowLabel(player::ViewerFrame& v, int r) {
   QWidget* row = v.rows().row(r);
   auto* label = qobject_cast<tk::Label*>(row);
-  if (!label) label = row->findChild<tk::Label*>();
-  return label->palette().color(QPalette::WindowText);
+  return label ? label : row->findChild<tk::Label*>();
 }
+// The text of a row of labels.
+inline QString rowText(player::ViewerFrame& v, int r) { return v.rows().row(r)->property("text").toString(); }
+// The colour a row is drawn in (its first label's text colour).
+inline QColor rowColour(player::ViewerFrame& v, int r) { return rowLabel(v, r)->palette().color(QPalette::WindowText); }
 inline QList<int> redRows(player::ViewerFrame& v) {
   QList<int> red;
   for (int r = 0; r < player::kViewerRows; ++r)
