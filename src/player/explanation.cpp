@@ -1,10 +1,7 @@
 #include "player/explanation.h"
 
-#include <QApplication>
-
 #include "player/note_print.h"
 #include "shell/forms.h"
-#include "shell/menu.h"
 #include "shell/shared_state.h"
 #include "toolkit/twips.h"
 
@@ -58,12 +55,8 @@ void Explanation::setNote(const QString& text) {
   Text1->setText(shown.replace("\r\n", "\n"));
 }
 
-void Explanation::Shown() {
-  // Over the dialog or screen it was opened from.
-  const QWidget* owner = QApplication::activeWindow();
-  if (!owner || owner == this) owner = forms::menuLoaded() ? &forms::menu() : nullptr;
-  CentreOn(owner);
-}
+// Over the dialog or screen it was opened from.
+void Explanation::Shown() { CentreOn(forms::callerOf(this)); }
 
 void Explanation::Timer1_Timer() {
   Timer1.setEnabled(false);

@@ -1,6 +1,6 @@
 #include "shell/forms.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <memory>
 #include <utility>
 
@@ -72,6 +72,12 @@ void unloadStartUp() {
 
 Menu& menu() { return load(reg().menu); }
 bool menuLoaded() { return reg().menu != nullptr; }
+
+const QWidget* callerOf(const QWidget* dialog) {
+  const QWidget* active = QApplication::activeWindow();
+  if (active && active != dialog) return active;
+  return menuLoaded() ? &menu() : nullptr;
+}
 
 MessageForm& messageForm() { return load(reg().messageForm); }
 Options& options() { return load(reg().options); }

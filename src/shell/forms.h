@@ -1,5 +1,7 @@
 #pragma once
 // The program's windows: each is loaded once, on first use, and kept.
+class QWidget;
+
 namespace lx {
 class StartUp;
 class Menu;
@@ -32,6 +34,10 @@ bool startUpLoaded();
 
 Menu& menu();
 bool menuLoaded();
+
+// The window a dialog opened over the active one centres on: that window,
+// or the menu (when loaded) while `dialog` itself or nothing is active.
+const QWidget* callerOf(const QWidget* dialog);
 
 MessageForm& messageForm();
 Options& options();

@@ -1,9 +1,6 @@
 #include "shell/message_form.h"
 
-#include <QApplication>
-
 #include "shell/forms.h"
-#include "shell/menu.h"
 #include "shell/shared_state.h"
 #include "toolkit/twips.h"
 
@@ -39,11 +36,7 @@ MessageForm::MessageForm() {
   tk::place(border, 0, 0, 4530, 2250);
 }
 
-void MessageForm::Shown() {
-  const QWidget* owner = QApplication::activeWindow();
-  if (!owner || owner == this) owner = forms::menuLoaded() ? &forms::menu() : nullptr;
-  CentreOn(owner);
-}
+void MessageForm::Shown() { CentreOn(forms::callerOf(this)); }
 
 void MessageForm::ComYes_Click() {
   G.Cancelled = 0;
