@@ -1,6 +1,6 @@
 #pragma once
 // The player's windows, made once at start-up in this order: Exercise1..8,
-// ShowText1..3, ShowWrongAnswers1..3, Explanation; then the score dialogs.
+// the score dialogs, ShowText1..3, ShowWrongAnswers1..3, Explanation.
 #include <array>
 #include <memory>
 
