@@ -13,12 +13,8 @@ void CheckState::clear() {
   AllRight = PageRight = AllChecked = WrongTries = WrongReactionPlayed = 0;
 }
 
-namespace {
-int countOf(const Shared& s) { return std::clamp<int>(s.QuestionCount, 0, kMaxQuestions); }
-}  // namespace
-
 void MarkAll(Shared& s, const MarkRule& rule) {
-  const int n = countOf(s);
+  const int n = HeldQuestionCount(s);
   s.Score = 0;
   for (int q = 1; q <= n; ++q) {
     s.ItemCorrect[q] = 0;
@@ -36,7 +32,7 @@ PageSpan PageFrom(const Shared& s, int first) {
 }
 
 bool AllAnswered(const Shared& s) {
-  const int n = countOf(s);
+  const int n = HeldQuestionCount(s);
   for (int r = 0; r < n; ++r)
     if (!s.Answered[r]) return false;
   return true;
@@ -49,7 +45,7 @@ bool PageAnswered(const Shared& s, PageSpan page) {
 }
 
 void MarkPage(Shared& s, CheckState& c, PageSpan page, const MarkRule& rule, const QuestionTest& hasAnswer) {
-  const int n = countOf(s);
+  const int n = HeldQuestionCount(s);
   c.AllRight = -1;
   c.PageRight = -1;
   const bool everyRowAnswered = AllAnswered(s);

@@ -83,7 +83,7 @@ void ChoiceScreen::ResetTypingBox(int r) {
 QString ChoiceScreen::WidestAnswerOf(int kind) {
   QString widestAnswer;
   int widest = -1;
-  for (int q = 1; q <= std::clamp<int>(G.QuestionCount, 0, kMaxQuestions); ++q) {
+  for (int q = 1; q <= HeldQuestionCount(G); ++q) {
     if (G.QuestionKind[q] != kind) continue;
     const int w = TextWidth(G.Sentence[q], G.TextSize);
     if (w > widest) {

@@ -34,7 +34,7 @@ void Exercise1::ResetRows() {
 
 void Exercise1::BuildQuestions() {
   const int size = G.TextSize;
-  const int n = std::clamp<int>(G.QuestionCount, 0, kMaxQuestions);
+  const int n = HeldQuestionCount(G);
   WidestAnswer = WidestAnswerOf(2);
 
   for (int q = 1; q <= n; ++q) {

@@ -65,7 +65,7 @@ void Exercise2::ResetRows() {
 
 void Exercise2::BuildQuestions() {
   const int size = G.TextSize;
-  const int n = std::clamp<int>(G.QuestionCount, 0, kMaxQuestions);
+  const int n = HeldQuestionCount(G);
   WidestAnswer = WidestAnswerOf(4);
   for (int q = 1; q <= n; ++q) {
     // Each label is reset first, so that no marking stays from another

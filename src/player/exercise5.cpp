@@ -52,7 +52,7 @@ void Exercise5::ResetRows() {
 }
 
 void Exercise5::BuildQuestions() {
-  const int n = std::clamp<int>(G.QuestionCount, 0, kMaxQuestions);
+  const int n = HeldQuestionCount(G);
   for (int q = 1; q <= n; ++q) {
     const int r = q - 1;
     if (rewriting()) {

@@ -45,7 +45,7 @@ void Exercise6::ResetRows() {
 }
 
 void Exercise6::BuildQuestions() {
-  const int n = std::clamp<int>(G.QuestionCount, 0, kMaxQuestions);
+  const int n = HeldQuestionCount(G);
   for (int q = 1; q <= n; ++q) {
     const int r = q - 1;
     Label1(r)->setCaption(G.TextBefore[q]);

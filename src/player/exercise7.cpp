@@ -54,7 +54,7 @@ void Exercise7::ResetRows() {
 }
 
 void Exercise7::BuildQuestions() {
-  const int n = std::clamp<int>(G.QuestionCount, 0, kMaxQuestions);
+  const int n = HeldQuestionCount(G);
   for (int q = 1; q <= n; ++q) {
     const ClickWords split =
         SplitClickWords(ClickSentence(G.TextBefore[q], G.Sentence[q], G.TextAfter[q]), G.TextBefore[q]);

@@ -15,7 +15,7 @@ void RowLayout::build(tk::PictureBox* page, tk::Label* ruler) {
 
 int RowLayout::widestReadingText(const Shared& s) {
   int widest = 0;
-  for (int q = 1; q <= std::clamp<int>(s.QuestionCount, 0, kMaxQuestions); ++q)
+  for (int q = 1; q <= HeldQuestionCount(s); ++q)
     for (const QString& t : viewer::ReadingWidthTexts(number_, s, q)) widest = std::max(widest, measure(t, textSize_));
   return widest;
 }

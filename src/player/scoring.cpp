@@ -10,7 +10,7 @@ void RecordAttempt(Shared& s) {
   s.HasWorkToReport = -1;
   const int t = s.ExerciseNumber;
   if (t < 0 || t > 220) return;
-  const int count = std::clamp<int>(s.QuestionCount, 0, kMaxQuestions);
+  const int count = HeldQuestionCount(s);
   if (++s.Attempts[t] == 1) s.FirstScore[t] = s.Score;
   if (s.Score > s.BestScore[t]) s.BestScore[t] = s.Score;
 

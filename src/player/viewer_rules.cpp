@@ -3,8 +3,6 @@
 namespace lx::viewer {
 namespace {
 
-int questionCount(const Shared& s) { return std::clamp<int>(s.QuestionCount, 0, kMaxQuestions); }
-
 // Questions of the topic "Prefixes" whose answer is the front of the word
 // after it.
 bool joinsWordAfter(const Shared& s, int q) {
@@ -123,7 +121,7 @@ int ReviewPageHeight(int layout, int rows, int textSize) {
 
 ReviewRows ListWrongQuestions(const Shared& s) {
   ReviewRows rows;
-  for (int q = 1; q <= questionCount(s); ++q) {
+  for (int q = 1; q <= HeldQuestionCount(s); ++q) {
     if (s.ItemCorrect[q] == -1) continue;
     rows.RowQuestion[++rows.LastRow] = static_cast<i16>(q);
   }
@@ -132,7 +130,7 @@ ReviewRows ListWrongQuestions(const Shared& s) {
 
 std::array<i16, 21> PictureOwners(const Shared& s) {
   std::array<i16, 21> owner{};
-  for (int q = 2; q <= questionCount(s); ++q) {
+  for (int q = 2; q <= HeldQuestionCount(s); ++q) {
     if (Joined(s, q - 1)) owner[q] = s.HasPicture[q - 1] != 0 ? static_cast<i16>(q - 1) : owner[q - 1];
   }
   return owner;
@@ -147,7 +145,7 @@ RowPicture ReviewPicture(const Shared& s, const std::array<i16, 21>& owners, int
 }
 
 bool AnyPicture(const Shared& s) {
-  for (int q = 1; q <= questionCount(s); ++q)
+  for (int q = 1; q <= HeldQuestionCount(s); ++q)
     if (s.HasPicture[q] != 0) return true;
   return false;
 }

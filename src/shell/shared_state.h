@@ -3,6 +3,7 @@
 // reads and writes. Booleans are -1 for true and 0 for false, as in the data
 // files.
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -92,6 +93,10 @@ struct Shared {
   std::array<i16, 201> TopicOrder{};
   i16 FirstChoice = -1;
 };
+
+// QuestionCount held within the question tables, for loops over the
+// questions of whatever file was read.
+inline int HeldQuestionCount(const Shared& s) { return std::clamp<int>(s.QuestionCount, 0, kMaxQuestions); }
 
 // The most questions an exercise of the current type may hold.
 inline int QuestionLimit(const Shared& s) {
