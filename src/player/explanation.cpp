@@ -50,10 +50,7 @@ Explanation::Explanation() {
   TimerRead.onTimer = [this] { TimerRead_Timer(); };
 }
 
-void Explanation::setNote(const QString& text) {
-  QString shown = text;
-  Text1->setText(shown.replace("\r\n", "\n"));
-}
+void Explanation::setNote(const QString& text) { Text1->setText(text); }
 
 // Over the dialog or screen it was opened from.
 void Explanation::Shown() { CentreOn(forms::callerOf(this)); }

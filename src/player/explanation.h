@@ -20,7 +20,7 @@ class Explanation : public DeferredForm {
   tk::PictureBox* Picture1;
   tk::Timer TimerRead{this, 10000};
 
-  // The note as the menu read it: its lines joined by CR LF.
+  // The note as the menu read it: its lines joined by line feeds.
   void setNote(const QString& text);
 
   void Timer1_Timer();

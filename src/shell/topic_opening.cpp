@@ -30,7 +30,7 @@ std::optional<QString> ReadNoteFile(const QString& path) {
   if (!file.ok()) return std::nullopt;
   const QStringList lines = NoteLines(file.bytes);
   if (lines.isEmpty()) return std::nullopt;
-  return lines.join("\r\n");
+  return lines.join('\n');
 }
 
 int ClaimBrowseSlot(const QString& title, const QString& path) {

@@ -14,7 +14,7 @@ QString ExerciseNameOf(const QString& title);
 // ".eal" (exact case); nothing when the path holds none.
 std::optional<QString> ExerciseFileOf(const QString& chosen);
 
-// The note file read whole: its lines joined by CR LF. Nothing when it
+// The note file read whole: its lines joined by line feeds. Nothing when it
 // cannot be read, is no regular file, or holds no line at all.
 std::optional<QString> ReadNoteFile(const QString& path);
 
