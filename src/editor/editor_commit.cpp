@@ -62,8 +62,7 @@ void Editor::ComOK_Click() {
   showKindButton(k);
   const editor::QuestionFields f = Fields();
   if (editor::HasDuplicateAnswers(k, f, G.ChoiceCount[q])) {
-    PlayWave("Mistake.wav");
-    tk::MsgBox(" Two answers are the same! ", this);
+    MistakeBox(" Two answers are the same! ", this);
     return;
   }
   if (NewQuestionPending) ++G.QuestionCount;

@@ -112,8 +112,7 @@ std::vector<PictureWrite> picturesToWrite(Shared& s, const PictureStore& p, cons
       if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
     }
     if (bytes.isEmpty()) {
-      PlayWave("Mistake.wav");
-      tk::MsgBox(kPictureNotFound, nullptr, QString());
+      MistakeBox(kPictureNotFound, nullptr, QString());
       s.HasPicture[q] = 0;
       s.StretchPicture[q] = 0;
       continue;

@@ -296,8 +296,7 @@ void Editor::mnuInsertFile_Click() {
       return;
     }
     case editor::InsertOutcome::Invalid:
-      PlayWave("Mistake.wav");
-      tk::MsgBox(kInvalidFile, this);
+      MistakeBox(kInvalidFile, this);
       return;
     case editor::InsertOutcome::Inserted: break;
   }

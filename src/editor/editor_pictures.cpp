@@ -58,8 +58,7 @@ void Editor::ShowPicture() {
   }
   const QImage img = Pictures.picture(q);
   if (img.isNull()) {
-    PlayWave("Mistake.wav");
-    tk::MsgBox(editor::kPictureNotFound, this, QString());
+    MistakeBox(editor::kPictureNotFound, this, QString());
     G.HasPicture[q] = 0;
     G.StretchPicture[q] = 0;
     showPictureButtons(false);
@@ -92,8 +91,7 @@ void Editor::ComLoadPicture_Click() {
   if (!chosen) return;
   const QImage img = tk::LoadPicture(*chosen);
   if (img.isNull()) {
-    PlayWave("Mistake.wav");
-    tk::MsgBox(" Invalid Picture File! ", this);
+    MistakeBox(" Invalid Picture File! ", this);
     ClearPicture();
     showPictureButtons(false);
     return;

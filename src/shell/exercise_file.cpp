@@ -283,8 +283,7 @@ void ReadExerciseFile() {
   }
   if (!ok) {
     G.FileValid = 0;
-    PlayWave("Mistake.wav");
-    tk::MsgBox(kInvalidFile);
+    MistakeBox(kInvalidFile);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "shell/shared_state.h"
+#include "toolkit/dialogs.h"
 #include "toolkit/services.h"
 #include "toolkit/sound.h"
 
@@ -19,6 +20,11 @@ void PlayWaveFile(const QString& path) {
   if (!f.open(QIODevice::ReadOnly)) return;
   f.close();
   tk::services().sound().play(path);
+}
+
+void MistakeBox(const QString& text, QWidget* owner, const QString& title) {
+  PlayWave("Mistake.wav");
+  tk::MsgBox(text, owner, title);
 }
 
 QString EncodeQuotes(const QString& text) {

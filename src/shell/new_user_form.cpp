@@ -81,8 +81,7 @@ bool NewUserForm::chooseFolder() {
       return false;
     }
     if (WriteUsersProbe(G.UsersPath)) break;
-    PlayWave("Mistake.wav");
-    tk::MsgBox("Can't write to this location", this);
+    MistakeBox("Can't write to this location", this);
   }
   G.UsersPathUnset = 0;
   return true;
@@ -99,8 +98,7 @@ void NewUserForm::Command1_Click() {
     if (needFolder && !chooseFolder()) return;
     // A name that is no file name is never looked up: its save fails below.
     if (IsSafeUserName(G.UserName) && QFileInfo::exists(G.UsersPath + G.UserName + ".txt")) {
-      PlayWave("Mistake.wav");
-      tk::MsgBox("User name already in use", this);
+      MistakeBox("User name already in use", this);
       Text1->setText("");
       G.UserName = "";
       return;

@@ -64,8 +64,7 @@ bool BrowseUsersFolder() {
 QString NewPasswordHash(const QString& typed, const QString& again, QWidget* owner, const QString& failure) {
   const QString stored = typed == again ? HashPassword(typed) : QString();
   if (stored.isEmpty()) {
-    PlayWave("Mistake.wav");
-    tk::MsgBox(typed == again ? failure : QStringLiteral("Passwords don't match"), owner);
+    MistakeBox(typed == again ? failure : QStringLiteral("Passwords don't match"), owner);
   }
   return stored;
 }

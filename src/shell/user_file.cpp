@@ -95,8 +95,7 @@ bool readRecord(NumberLines& in, Shared& s, int t) {
 }
 
 void cantWrite() {
-  PlayWave("Mistake.wav");
-  tk::MsgBox("Can't write to this location");
+  MistakeBox("Can't write to this location");
   G.UserFileError = -1;
 }
 
@@ -168,8 +167,7 @@ void SaveUserFile() {
 }
 
 void ReportUserNotFound() {
-  PlayWave("Mistake.wav");
-  tk::MsgBox(G.UsersPathBrowsed == -1 ? "User not found at this location" : "User doesn't exist");
+  MistakeBox(G.UsersPathBrowsed == -1 ? "User not found at this location" : "User doesn't exist");
   G.Cancelled = -1;
 }
 
@@ -194,8 +192,7 @@ void LoadUser(const QString& typedPassword) {
   }
   const bool teacher = PasswordMatches(G.TeacherPassword, typedPassword);
   if (!own && !teacher && !PasswordMatches(G.MasterPassword, typedPassword)) {
-    PlayWave("Mistake.wav");
-    tk::MsgBox("Incorrect password");
+    MistakeBox("Incorrect password");
     G.Cancelled = -1;
     return;
   }
