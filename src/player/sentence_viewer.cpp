@@ -231,8 +231,7 @@ void ViewerFrame::ComStop_Click() {
 // its Timer2. A caller that is not there (or not an exercise screen) falls
 // back to the menu, so the learner is never left without a window.
 void ViewerFrame::returnToCaller() {
-  ExerciseScreen* screen = G.ReturnTo >= 1 && G.ReturnTo <= 8 ? forms::exerciseScreen(G.ReturnTo) : nullptr;
-  if (screen) {
+  if (ExerciseScreen* screen = forms::exerciseScreen(G.ReturnTo)) {
     screen->takeStateFrom(*this);
     screen->TimerReport.setEnabled(true);
     screen->ShowModeless();
