@@ -66,7 +66,7 @@ void Explanation::Timer1_Timer() {
 
 void Explanation::TimerRead_Timer() {
   TimerRead.setEnabled(false);
-  if (G.ExerciseNumber >= 0 && G.ExerciseNumber <= 220) G.ReadNote[G.ExerciseNumber] = -1;
+  if (G.ExerciseNumber >= 0 && G.ExerciseNumber < int(G.ReadNote.size())) G.ReadNote[G.ExerciseNumber] = -1;
 }
 
 void Explanation::ComPrint_Click() {
