@@ -145,8 +145,7 @@ void ViewerFrame::recolour() {
 bool ViewerFrame::showPicture(int p, bool stretch) {
   const QImage img = tk::LoadPicture(G.ExerciseFolder + G.ExerciseName + " Picture " + QString::number(p) + ".bmp");
   if (img.isNull()) {
-    PlayWave("Mistake.wav");
-    tk::MsgBox("Picture file not found", this, QString());
+    MistakeBox("Picture file not found", this, QString());
     // Not asked for again while this exercise stays loaded.
     G.HasPicture[p] = 0;
     G.StretchPicture[p] = 0;

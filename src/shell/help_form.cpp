@@ -114,8 +114,7 @@ void Help::Timer2_Timer() {
   setHourglass(false);
   tk::setPointer(HyperLabel, tk::Pointer::Hand);
   if (!opened) {
-    PlayWave("Mistake.wav");
-    tk::MsgBox("Can't open " + path, this);
+    MistakeBox("Can't open " + path, this);
   }
 }
 

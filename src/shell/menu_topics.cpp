@@ -66,8 +66,7 @@ void Menu::Browse() {
   const std::optional<QString> file = ExerciseFileOf(*chosen);
   if (!file) {
     G.FileValid = 0;
-    PlayWave("Mistake.wav");
-    tk::MsgBox(kInvalidFile, this);
+    MistakeBox(kInvalidFile, this);
     return;
   }
   G.FileName = *file;
@@ -78,8 +77,7 @@ void Menu::Browse() {
   G.ExerciseFolder = G.FileName.left(G.FileName.size() - base.size());
   const int slot = ClaimBrowseSlot(G.ExerciseTitle, G.FileName);
   if (slot == 0) {
-    PlayWave("Mistake.wav");
-    tk::MsgBox("No more files can be opened before you log in again", this);
+    MistakeBox("No more files can be opened before you log in again", this);
     return;
   }
   G.ExerciseNumber = static_cast<i16>(200 + slot);
