@@ -230,6 +230,18 @@ def check_note(name, ex_type, questions, lines):
 
 # Every topic written in this run, by name: its solved questions.
 written = {}
+# And the texts a learner reads as right English: answers, models, notes.
+spelling = {}
+
+
+def right_texts(ex_type, q):
+    yield solved(ex_type, q)
+    yield q.get("instr", "")
+    if q["kind"] != 8:
+        yield from q.get("alts", "").split("*")
+    if q["kind"] == 6 and ex_type == 12:
+        yield q["given"]
+        yield q["hint"]
 
 
 def write(name, ex_type, questions, note=None):
@@ -241,6 +253,7 @@ def write(name, ex_type, questions, note=None):
     if name in written:
         raise ExerciseError("%s: written twice" % name)
     written[name] = [squash(solved(ex_type, q)) for q in questions]
+    spelling[name] = [t for q in questions for t in right_texts(ex_type, q)] + lines
 
     folder = out_root / name
     folder.mkdir(parents=True, exist_ok=True)
