@@ -26,10 +26,21 @@ from exercises import MODULES, build  # noqa: E402
 
 
 def run(modules):
+    """Writes the topics of the modules; a module with a fault is reported
+    and the others still written."""
+    faults = []
     for m in modules:
-        importlib.import_module("exercises." + m).build()
+        try:
+            importlib.import_module("exercises." + m).build()
+        except build.ExerciseError as e:
+            faults.append("%s: %s" % (m, e))
     if modules == MODULES:
-        build.check_shared_questions()
+        try:
+            build.check_shared_questions()
+        except build.ExerciseError as e:
+            faults.append(str(e))
+    if faults:
+        raise build.ExerciseError("\n".join(faults))
 
 
 def check():
