@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/forms.h"
-#include "shell/settings.h"
+#include "app/forms.h"
+#include "state/settings.h"
 
 // Before the application is made: the offscreen platform unless another is
 // asked for.

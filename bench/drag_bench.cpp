@@ -13,9 +13,9 @@
 #include <string>
 
 #include "player/exercise4.h"
-#include "shell/forms.h"
-#include "shell/settings.h"
-#include "shell/shared_state.h"
+#include "app/forms.h"
+#include "state/settings.h"
+#include "state/shared_state.h"
 #include "toolkit/drag.h"
 #include "toolkit/twips.h"
 #include "bench_support.h"

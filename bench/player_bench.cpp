@@ -17,10 +17,10 @@
 #include <string>
 
 #include "player/exercise1.h"
-#include "shell/exercise_file.h"
-#include "shell/forms.h"
-#include "shell/settings.h"
-#include "shell/shared_state.h"
+#include "state/exercise_file.h"
+#include "app/forms.h"
+#include "state/settings.h"
+#include "state/shared_state.h"
 #include "bench_support.h"
 
 namespace {

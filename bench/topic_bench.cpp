@@ -16,9 +16,9 @@
 
 #include "bench_support.h"
 #include "player/choose_task.h"
-#include "shell/forms.h"
-#include "shell/menu.h"
-#include "shell/shared_state.h"
+#include "app/forms.h"
+#include "app/menu.h"
+#include "state/shared_state.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include "shell/forms.h"
-#include "shell/passwords.h"
-#include "shell/settings.h"
-#include "shell/shared_state.h"
+#include "app/forms.h"
+#include "state/passwords.h"
+#include "state/settings.h"
+#include "state/shared_state.h"
 #include "toolkit/program.h"
 #include "toolkit/services.h"
 

@@ -2,7 +2,7 @@
 #include <QFont>
 
 #include "editor/editor.h"
-#include "shell/shared_state.h"
+#include "state/shared_state.h"
 #include "toolkit/ansi.h"
 #include "toolkit/twips.h"
 

@@ -3,8 +3,8 @@
 // current exercise at a time in a form of seven kind buttons, an instruction
 // line, a picture and one of four panels of fields. Its menus create, open,
 // save, combine and print exercise files.
-#include "editor/editor_file.h"
-#include "editor/question_rules.h"
+#include "editor/rules/editor_file.h"
+#include "editor/rules/question_rules.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/form.h"

@@ -3,8 +3,8 @@
 #include <QApplication>
 
 #include "editor/editor.h"
-#include "shell/helpers.h"
-#include "shell/shared_state.h"
+#include "state/helpers.h"
+#include "state/shared_state.h"
 #include "toolkit/dialogs.h"
 
 namespace lx {

@@ -4,10 +4,10 @@
 #include "editor/editor.h"
 #include "editor/editor_windows.h"
 #include "editor/question_boxes.h"
-#include "shell/forms.h"
-#include "shell/helpers.h"
-#include "shell/message_form.h"
-#include "shell/shared_state.h"
+#include "app/forms.h"
+#include "state/helpers.h"
+#include "windows/message_form.h"
+#include "state/shared_state.h"
 
 namespace lx {
 

@@ -2,8 +2,8 @@
 // loaded from a file or pasted and staged until the exercise is saved; and
 // the palette of foreign letters and symbols for the gap fields.
 #include "editor/editor.h"
-#include "shell/helpers.h"
-#include "shell/shared_state.h"
+#include "state/helpers.h"
+#include "state/shared_state.h"
 #include "toolkit/ansi.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/picture.h"

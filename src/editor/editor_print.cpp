@@ -3,10 +3,10 @@
 #include "editor/editor.h"
 #include "editor/editor_windows.h"
 #include "editor/instruction_form.h"
-#include "editor/question_rules.h"
+#include "editor/rules/question_rules.h"
 #include "editor/setup_dialog.h"
-#include "editor/worksheet.h"
-#include "shell/shared_state.h"
+#include "editor/rules/worksheet.h"
+#include "state/shared_state.h"
 
 namespace lx {
 

@@ -3,7 +3,7 @@
 #include "editor/editor.h"
 #include "editor/editor_windows.h"
 #include "editor/setup_dialog.h"
-#include "shell/shared_state.h"
+#include "state/shared_state.h"
 #include "toolkit/twips.h"
 
 namespace lx {

@@ -5,7 +5,7 @@
 #include "editor/question_boxes.h"
 #include "editor/save_box.h"
 #include "editor/setup_dialog.h"
-#include "shell/forms.h"
+#include "app/forms.h"
 
 namespace lx::editor {
 namespace {

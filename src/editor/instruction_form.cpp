@@ -2,7 +2,7 @@
 
 #include "editor/editor.h"
 #include "editor/editor_windows.h"
-#include "shell/shared_state.h"
+#include "state/shared_state.h"
 #include "toolkit/twips.h"
 
 namespace lx {

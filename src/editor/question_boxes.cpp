@@ -2,8 +2,8 @@
 
 #include "editor/editor.h"
 #include "editor/editor_windows.h"
-#include "shell/helpers.h"
-#include "shell/shared_state.h"
+#include "state/helpers.h"
+#include "state/shared_state.h"
 #include "toolkit/twips.h"
 
 namespace lx {

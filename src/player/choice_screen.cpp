@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "player/answer_rules.h"
-#include "player/marking.h"
+#include "player/rules/answer_rules.h"
+#include "player/rules/marking.h"
 #include "toolkit/twips.h"
 
 namespace lx::player {

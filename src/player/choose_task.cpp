@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "shell/forms.h"
-#include "shell/menu.h"
-#include "shell/shared_state.h"
+#include "app/forms.h"
+#include "app/menu.h"
+#include "state/shared_state.h"
 #include "toolkit/twips.h"
 
 namespace lx {

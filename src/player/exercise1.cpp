@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "player/marking.h"
+#include "player/rules/marking.h"
 #include "toolkit/twips.h"
 
 namespace lx::player {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "anigif/ucanigif.h"
-#include "player/answer_rules.h"
+#include "player/rules/answer_rules.h"
 #include "toolkit/twips.h"
 
 namespace lx::player {

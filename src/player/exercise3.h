@@ -4,7 +4,7 @@
 // the text reads in order, and Check marks every line by its row.
 #include <QStringList>
 
-#include "player/line_order.h"
+#include "player/rules/line_order.h"
 #include "player/list_screen.h"
 
 namespace lx::player {

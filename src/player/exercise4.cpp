@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/shared_state.h"
+#include "state/shared_state.h"
 #include "toolkit/drag.h"
 #include "toolkit/twips.h"
 

@@ -8,7 +8,7 @@
 
 #include "player/exercise_frame.h"
 #include "player/label_ruler.h"
-#include "player/sentence_building.h"
+#include "player/rules/sentence_building.h"
 
 namespace lx::player {
 

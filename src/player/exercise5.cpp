@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "player/answer_rules.h"
+#include "player/rules/answer_rules.h"
 #include "toolkit/twips.h"
 
 namespace lx::player {

@@ -1,6 +1,6 @@
 #include "player/exercise8.h"
 
-#include "shell/shared_state.h"
+#include "state/shared_state.h"
 #include "toolkit/drag.h"
 #include "toolkit/twips.h"
 

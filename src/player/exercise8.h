@@ -5,7 +5,7 @@
 // 10) or with a small gap (type 11), and Check marks every row.
 #include <QStringList>
 
-#include "player/halves.h"
+#include "player/rules/halves.h"
 #include "player/list_screen.h"
 
 namespace lx::player {

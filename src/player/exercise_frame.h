@@ -40,12 +40,12 @@
 #include <map>
 #include <utility>
 
-#include "player/checking.h"
-#include "player/font_floor.h"
-#include "player/page_place.h"
-#include "shell/goodbye.h"
-#include "shell/screens.h"
-#include "shell/shared_state.h"
+#include "player/rules/checking.h"
+#include "player/rules/font_floor.h"
+#include "player/rules/page_place.h"
+#include "windows/goodbye.h"
+#include "windows/screens.h"
+#include "state/shared_state.h"
 #include "toolkit/controls.h"
 #include "toolkit/inputs.h"
 #include "toolkit/timer.h"

@@ -1,8 +1,8 @@
 #include "player/explanation.h"
 
-#include "player/note_print.h"
-#include "shell/forms.h"
-#include "shell/shared_state.h"
+#include "state/note_print.h"
+#include "app/forms.h"
+#include "state/shared_state.h"
 #include "toolkit/twips.h"
 
 namespace lx {

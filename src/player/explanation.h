@@ -1,7 +1,7 @@
 #pragma once
 // The note window: the exercise's note read-only, marked as read after ten
 // seconds on screen, and printed on request.
-#include "shell/screens.h"
+#include "windows/screens.h"
 #include "toolkit/controls.h"
 #include "toolkit/inputs.h"
 #include "toolkit/timer.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The arrangement rules measure through a hidden label sized to its text,
 // in the face of the labels they place.
-#include "player/arrangement.h"
+#include "player/rules/arrangement.h"
 #include "toolkit/controls.h"
 #include "toolkit/twips.h"
 

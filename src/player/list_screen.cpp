@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "anigif/ucanigif.h"
-#include "shell/helpers.h"
+#include "state/helpers.h"
 #include "toolkit/twips.h"
 
 namespace lx::player {

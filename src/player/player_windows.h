@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "player/score_dialog.h"
-#include "shell/screens.h"
+#include "windows/screens.h"
 
 namespace lx::player {
 

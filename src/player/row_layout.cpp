@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "player/viewer_rules.h"
+#include "player/rules/viewer_rules.h"
 #include "toolkit/inputs.h"
 #include "toolkit/twips.h"
 

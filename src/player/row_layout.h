@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "player/font_floor.h"
-#include "shell/shared_state.h"
+#include "player/rules/font_floor.h"
+#include "state/shared_state.h"
 #include "toolkit/controls.h"
 
 namespace lx::player {

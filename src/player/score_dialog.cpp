@@ -1,10 +1,10 @@
 #include "player/score_dialog.h"
 
 #include "anigif/ucanigif.h"
-#include "player/scoring.h"
-#include "shell/forms.h"
-#include "shell/helpers.h"
-#include "shell/shared_state.h"
+#include "player/rules/scoring.h"
+#include "app/forms.h"
+#include "state/helpers.h"
+#include "state/shared_state.h"
 #include "toolkit/twips.h"
 
 namespace lx {

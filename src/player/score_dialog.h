@@ -3,7 +3,7 @@
 // the result line, the five ways on, and the success animation at full
 // marks in the end mode. The exercise screen fills the dialog, shows it
 // modal and reads the choice.
-#include "shell/screens.h"
+#include "windows/screens.h"
 #include "toolkit/controls.h"
 
 namespace lx {

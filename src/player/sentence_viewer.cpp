@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "player/question_picture.h"
+#include "player/rules/question_picture.h"
 #include "player/score_dialog.h"
-#include "player/viewer_rules.h"
-#include "shell/goodbye.h"
-#include "shell/forms.h"
-#include "shell/helpers.h"
-#include "shell/menu.h"
-#include "shell/shared_state.h"
-#include "shell/work_record.h"
+#include "player/rules/viewer_rules.h"
+#include "windows/goodbye.h"
+#include "app/forms.h"
+#include "state/helpers.h"
+#include "app/menu.h"
+#include "state/shared_state.h"
+#include "windows/work_record.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/picture.h"
 #include "toolkit/program.h"

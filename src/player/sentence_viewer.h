@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "player/row_layout.h"
-#include "player/viewer_geometry.h"
-#include "shell/screens.h"
+#include "player/rules/viewer_geometry.h"
+#include "windows/screens.h"
 #include "toolkit/controls.h"
 #include "toolkit/inputs.h"
 #include "toolkit/timer.h"

@@ -1,6 +1,6 @@
 #include "player/three_part_rows.h"
 
-#include "player/viewer_rules.h"
+#include "player/rules/viewer_rules.h"
 #include "toolkit/twips.h"
 
 namespace lx::player {

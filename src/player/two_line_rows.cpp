@@ -1,6 +1,6 @@
 #include "player/two_line_rows.h"
 
-#include "player/viewer_rules.h"
+#include "player/rules/viewer_rules.h"
 #include "toolkit/twips.h"
 
 namespace lx::player {

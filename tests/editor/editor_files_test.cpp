@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "editor/editor_entry.h"
-#include "editor/exercise_writer.h"
+#include "editor/rules/exercise_writer.h"
 #include "editor/save_box.h"
 #include "editor_support.h"
-#include "shell/exercise_file.h"
-#include "shell/menu.h"
-#include "shell/message_form.h"
+#include "state/exercise_file.h"
+#include "app/menu.h"
+#include "windows/message_form.h"
 #include "toolkit/picture.h"
 
 namespace lx {

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <memory>
 
-#include "editor/exercise_writer.h"
+#include "editor/rules/exercise_writer.h"
 #include "editor/setup_dialog.h"
 #include "editor_support.h"
 

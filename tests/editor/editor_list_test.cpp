@@ -4,12 +4,12 @@
 #include <map>
 #include <memory>
 
-#include "editor/exercise_writer.h"
+#include "editor/rules/exercise_writer.h"
 #include "editor/question_boxes.h"
 #include "editor/save_box.h"
 #include "editor_support.h"
-#include "shell/exercise_file.h"
-#include "shell/message_form.h"
+#include "state/exercise_file.h"
+#include "windows/message_form.h"
 #include "toolkit/picture.h"
 
 namespace lx {

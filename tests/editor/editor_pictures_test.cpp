@@ -5,12 +5,12 @@
 #include <QGuiApplication>
 #include <memory>
 
-#include "editor/exercise_writer.h"
+#include "editor/rules/exercise_writer.h"
 #include "editor/save_box.h"
 #include "editor/setup_dialog.h"
 #include <QImageReader>
 #include "editor_support.h"
-#include "shell/exercise_file.h"
+#include "state/exercise_file.h"
 #include "toolkit/picture.h"
 #include "toolkit/twips.h"
 

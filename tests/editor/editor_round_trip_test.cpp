@@ -5,7 +5,7 @@
 
 #include "editor/setup_dialog.h"
 #include "editor_support.h"
-#include "shell/exercise_file.h"
+#include "state/exercise_file.h"
 
 namespace lx {
 namespace {

@@ -11,8 +11,8 @@
 
 #include "editor/editor.h"
 #include "editor/editor_windows.h"
-#include "shell/forms.h"
-#include "shell/shared_state.h"
+#include "app/forms.h"
+#include "state/shared_state.h"
 #include "test_support.h"
 
 namespace lx::test {

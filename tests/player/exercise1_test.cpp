@@ -5,9 +5,9 @@
 #include "anigif/ucanigif.h"
 #include "player/player_windows.h"
 #include "player_fixture.h"
-#include "shell/menu.h"
-#include "shell/message_form.h"
-#include "shell/modal_script.h"
+#include "app/menu.h"
+#include "windows/message_form.h"
+#include "windows/modal_script.h"
 #include "toolkit/twips.h"
 
 namespace lx::player {

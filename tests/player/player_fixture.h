@@ -9,8 +9,8 @@
 
 #include "player/exercise_frame.h"
 #include "player/score_dialog.h"
-#include "shell/forms.h"
-#include "shell/shared_state.h"
+#include "app/forms.h"
+#include "state/shared_state.h"
 #include "test_support.h"
 
 namespace lx::test {

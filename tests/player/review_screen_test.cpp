@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "player/viewer_rules.h"
+#include "player/rules/viewer_rules.h"
 #include "viewer_test_support.h"
 
 namespace lx {

@@ -5,7 +5,7 @@
 #include "player/one_line_rows.h"
 #include "player/three_part_rows.h"
 #include "player/two_line_rows.h"
-#include "shell/menu.h"
+#include "app/menu.h"
 #include "viewer_test_support.h"
 
 namespace lx {

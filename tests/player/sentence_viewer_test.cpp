@@ -6,9 +6,9 @@
 #include <QTest>
 
 #include "player/one_line_rows.h"
-#include "shell/menu.h"
-#include "shell/message_form.h"
-#include "shell/modal_script.h"
+#include "app/menu.h"
+#include "windows/message_form.h"
+#include "windows/modal_script.h"
 #include "viewer_test_support.h"
 
 namespace lx {

@@ -3,7 +3,7 @@
 
 #include "player/exercise1.h"
 #include "player_fixture.h"
-#include "shell/user_file.h"
+#include "state/user_file.h"
 
 namespace lx::player {
 namespace {

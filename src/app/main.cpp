@@ -1,0 +1,12 @@
+#include <QApplication>
+
+#include "state/settings.h"
+#include "app/startup.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Lexavo");
+  QApplication::setQuitOnLastWindowClosed(false);
+  lx::Main(QCoreApplication::applicationDirPath(), lx::WindowsFolder());
+  return QApplication::exec();
+}

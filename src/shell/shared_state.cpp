@@ -1,9 +1,0 @@
-#include "shell/shared_state.h"
-
-namespace lx {
-
-Shared G;
-
-void resetShared() { G = Shared{}; }
-
-}  // namespace lx

@@ -1,0 +1,166 @@
+// The exercise files shipped in data/Exercises: each one is listed here, is
+// written in the exact byte format, reads with the program's reader and
+// holds questions that the screen of its type can play.
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <memory>
+
+#include "state/exercise_file.h"
+#include "state/shared_state.h"
+#include "test_support.h"
+
+namespace lx {
+namespace {
+
+struct Bundled {
+  const char* folder;
+  int type;
+  int count;
+};
+
+// Every folder under data/Exercises, with what its file must hold.
+const Bundled kBundled[] = {
+    {"Present simple 1", 0, 10},   {"Much or many", 0, 8},        {"Synonyms 1", 1, 10},
+    {"Antonyms 1", 2, 10},         {"Personal pronouns", 3, 10},  {"Possessive pronouns", 4, 10},
+    {"Sentence order 1", 5, 8},    {"Word order 1", 6, 9},        {"Capital letters", 7, 9},
+    {"The four countries 1", 8, 12}, {"Find the adjective 1", 9, 10}, {"Compound nouns 1", 10, 10},
+    {"Proverbs", 11, 10},          {"Simple past negative 1", 12, 10},
+};
+
+QSet<int> kindsFor(int type) {
+  switch (type) {
+    case 0: return {1, 2};
+    case 1: case 2: case 3: case 4: return {3, 4};
+    case 5: case 6: return {5};
+    case 7: case 12: return {6};
+    case 8: return {7};
+    case 9: return {8};
+    case 10: case 11: return {9};
+    default: return {};
+  }
+}
+
+using Field = std::array<QString, 22> Shared::*;
+
+// The texts a question of each kind cannot do without.
+QList<Field> requiredFields(int kind, int type) {
+  switch (kind) {
+    case 1: case 2: return {&Shared::Sentence};
+    case 3: case 4: return {&Shared::HighlightText, &Shared::Sentence};
+    case 5: return {&Shared::Sentence};
+    case 6: return type == 12 ? QList<Field>{&Shared::TextBefore, &Shared::Sentence, &Shared::HintText}
+                              : QList<Field>{&Shared::TextBefore, &Shared::Sentence};
+    case 7: return {&Shared::TextBefore, &Shared::Sentence};
+    case 8: return {&Shared::Sentence};
+    case 9: return {&Shared::TextBefore, &Shared::TextAfter};
+    default: return {};
+  }
+}
+
+// The words in sorted order, then the final mark: the labels of the
+// sentence-building screen.
+QStringList sortedWords(QString s) {
+  QString mark;
+  if (s.endsWith('.') || s.endsWith('?') || s.endsWith('!')) {
+    mark = s.right(1);
+    s.chop(1);
+  }
+  QStringList w = s.split(' ', Qt::SkipEmptyParts);
+  w.sort();
+  return w << mark;
+}
+
+// One value a line, CR LF; " 5 " or "-1 "; quoted texts without inner
+// quotes or blanks at their ends.
+void expectByteFormat(const QByteArray& bytes) {
+  ASSERT_TRUE(bytes.endsWith("\r\n"));
+  static const QRegularExpression value(R"(^( \d+ |-\d+ |""|"[^" ]([^"]*[^" ])?")$)");
+  const QList<QByteArray> lines = bytes.chopped(2).split('\n');
+  for (int i = 0; i < lines.size(); ++i) {
+    const QByteArray& l = lines[i];
+    ASSERT_TRUE(l.endsWith('\r') || i == lines.size() - 1) << "line " << i + 1;
+    const QByteArray v = l.endsWith('\r') ? l.chopped(1) : l;
+    EXPECT_FALSE(v.contains('\r')) << "line " << i + 1;
+    EXPECT_TRUE(value.match(QString::fromLatin1(v)).hasMatch()) << "line " << i + 1 << ": " << v.constData();
+  }
+}
+
+class BundledExercises : public test::AppTest {
+ protected:
+  static QString exercisesDir() { return test::dataDir() + "/Exercises"; }
+};
+
+TEST_F(BundledExercises, EveryFolderIsListed) {
+  QStringList folders = QDir(exercisesDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+  QStringList listed;
+  for (const Bundled& b : kBundled) listed << b.folder;
+  folders.sort();
+  listed.sort();
+  EXPECT_EQ(folders, listed);
+}
+
+TEST_F(BundledExercises, FilesReadAndFitTheirType) {
+  for (const Bundled& b : kBundled) {
+    SCOPED_TRACE(b.folder);
+    const QString name = b.folder;
+    const QString dir = exercisesDir() + "/" + name + "/";
+    const QByteArray bytes = readFile(dir + name + ".eal");
+    expectByteFormat(bytes);
+
+    auto s = std::make_unique<Shared>();
+    EXPECT_TRUE(ParseExercise(bytes, *s));
+    EXPECT_EQ(s->FileValid, -1);
+    EXPECT_EQ(s->ExerciseType, b.type);
+    ASSERT_EQ(s->QuestionCount, b.count);
+    EXPECT_EQ(s->JoinNext[b.count], 0) << "the last question joins nothing";
+
+    QSet<QString> expectedFiles{name + ".eal"};
+    for (int q = 1; q <= b.count; ++q) {
+      SCOPED_TRACE(q);
+      const int kind = s->QuestionKind[q];
+      EXPECT_TRUE(kindsFor(b.type).contains(kind)) << "kind " << kind;
+      for (Field f : requiredFields(kind, b.type)) EXPECT_FALSE(((*s).*f)[q].isEmpty());
+      if (kind == 1 || kind == 3 || kind == 7) {
+        const int n = s->ChoiceCount[q];
+        ASSERT_GE(n, 2);
+        ASSERT_LE(n, 4);
+        int correct = 0;
+        for (int slot = 0; slot < n; ++slot) {
+          EXPECT_FALSE(s->Choices[slot][q].isEmpty()) << "slot " << slot;
+          correct += s->Choices[slot][q] == s->Sentence[q];
+        }
+        EXPECT_EQ(correct, 1);
+        EXPECT_EQ(s->Choices[s->CorrectChoice[q]][q], s->Sentence[q]);
+      }
+      // The word-click screen targets a single word.
+      if (kind == 8) {
+        EXPECT_FALSE(s->Sentence[q].contains(' '));
+      }
+      // A rebuilt sentence can only use the words it was given.
+      if (b.type == 6 && !s->Alternatives[q].isEmpty()) {
+        for (const QString& alt : s->Alternatives[q].split('*'))
+          EXPECT_EQ(sortedWords(alt), sortedWords(s->Sentence[q])) << alt.toStdString();
+      }
+      if (s->HasPicture[q]) expectedFiles << QString("%1 Picture %2.bmp").arg(name).arg(q);
+    }
+
+    // Beside the file only its note and the pictures its questions name.
+    const QString note = name + ".txt";
+    if (QFile::exists(dir + note)) {
+      expectedFiles << note;
+      const QByteArray text = readFile(dir + note);
+      EXPECT_FALSE(text.isEmpty());
+      EXPECT_EQ(text.count('\n'), text.count("\r\n")) << "note lines end in CR LF";
+    }
+    QStringList present = QDir(dir).entryList(QDir::Files);
+    QStringList expected = expectedFiles.values();
+    present.sort();
+    expected.sort();
+    EXPECT_EQ(present, expected);
+  }
+}
+
+}  // namespace
+}  // namespace lx
