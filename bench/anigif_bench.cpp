@@ -20,8 +20,8 @@
 #include "anigif/compositor.h"
 #include "anigif/frame_strip.h"
 #include "anigif/ucanigif.h"
-#include "gif_builder.h"
 #include "bench_support.h"
+#include "gif_builder.h"
 
 // Counts calls into the allocator (not under the sanitizers, which bring
 // their own).

@@ -28,6 +28,7 @@ inline void UseOffscreenPlatform() {
 inline void LoadPlayerWindows(const QString& winFolder) {
   qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   lx::SetUpPaths(QStringLiteral(LEXAVO_DATA_DIR), winFolder);
+  lx::forms::InstallTopWindows();
   lx::forms::loadPlayerWindows();
 }
 

@@ -12,13 +12,13 @@
 #include <map>
 #include <string>
 
-#include "player/exercise4.h"
 #include "app/forms.h"
+#include "bench_support.h"
+#include "player/exercise4.h"
 #include "state/settings.h"
 #include "state/shared_state.h"
 #include "toolkit/drag.h"
 #include "toolkit/twips.h"
-#include "bench_support.h"
 
 namespace {
 

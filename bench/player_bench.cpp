@@ -16,12 +16,12 @@
 #include <map>
 #include <string>
 
+#include "app/forms.h"
+#include "bench_support.h"
 #include "player/exercise1.h"
 #include "state/exercise_file.h"
-#include "app/forms.h"
 #include "state/settings.h"
 #include "state/shared_state.h"
-#include "bench_support.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "bench_support.h"
-#include "player/choose_task.h"
 #include "app/forms.h"
 #include "app/menu.h"
+#include "bench_support.h"
+#include "player/choose_task.h"
 #include "state/shared_state.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/forms.h"
 #include "test_support.h"
 
 // The leak checker's scan of dynamic thread-local storage can crash at exit
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
   QApplication::setApplicationName("Lexavo");
+  lx::forms::InstallTopWindows();
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::AddGlobalTestEnvironment(new lx::test::Environment);
   return RUN_ALL_TESTS();

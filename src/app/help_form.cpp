@@ -5,9 +5,9 @@
 #include <QPalette>
 
 #include "app/forms.h"
+#include "app/menu.h"
 #include "state/help_pages.h"
 #include "state/helpers.h"
-#include "app/menu.h"
 #include "state/shared_state.h"
 #include "toolkit/browser.h"
 #include "toolkit/dialogs.h"

@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "state/settings.h"
 #include "app/startup.h"
+#include "state/settings.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

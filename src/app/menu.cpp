@@ -5,19 +5,19 @@
 #include <QPixmap>
 
 #include "anigif/ucanigif.h"
-#include "editor/editor_entry.h"
 #include "app/forms.h"
 #include "app/help_form.h"
+#include "app/options_form.h"
+#include "editor/editor_entry.h"
 #include "state/helpers.h"
 #include "state/menu_tables.h"
-#include "app/options_form.h"
 #include "state/settings.h"
 #include "state/shared_state.h"
-#include "windows/work_record.h"
 #include "toolkit/ansi.h"
 #include "toolkit/picture.h"
 #include "toolkit/program.h"
 #include "toolkit/twips.h"
+#include "windows/work_record.h"
 
 namespace lx {
 namespace {
@@ -42,16 +42,9 @@ void SetTopicOrder() {
   for (const menu::Topic& t : menu::Topics()) G.TopicOrder[pos++] = static_cast<i16>(t.number);
 }
 
-QString MenuTopicCaption(int t) {
-  const tk::Label* l = forms::menu().TopicLabel(t);
-  return l ? l->Caption() : QString();
-}
-
 Menu::Menu()
     : Timer1(this, 500),
-      Timer2(this, 20),
       TimerShowTobbin(this, 7000),
-      TimerTobbinStop(this, 2000),
       TimerHideTobbin(this, 0),
       TimerEnd(this, 2000) {
   makeMainWindow("Lexavo", false);

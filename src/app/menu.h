@@ -6,12 +6,13 @@
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/timer.h"
+#include "windows/screens.h"
 
 namespace lx {
 
 class ucAniGIF;
 
-class Menu : public tk::Form {
+class Menu : public MenuWindow {
   Q_OBJECT
  public:
   Menu();
@@ -65,9 +66,7 @@ class Menu : public tk::Form {
   tk::ControlArray<tk::PictureBox> ChoicesBox;  // 0..36
   tk::ControlArray<tk::Label> ChoicesHeading;   // 1..37
   tk::ControlArray<tk::Label> Pointer;          // 6..37
-  tk::ControlArray<tk::Label> TopicLabel;       // the 150 topic numbers
   tk::ControlArray<tk::CommandButton> ComMaster;  // 0..4
-  tk::CommandButton* Command1;  // Report
   tk::CommandButton* Command2;  // Exit
   tk::CommandButton* Command3;  // User
   tk::CommandButton* Command4;  // Editor
@@ -75,9 +74,7 @@ class Menu : public tk::Form {
   tk::CommandButton* Command6;  // Help
   ucAniGIF* TobbinBox;
   tk::Timer Timer1;           // start of session, 500 ms after the splash
-  tk::Timer Timer2;           // the choose-task dialog again (a reading screen came back)
   tk::Timer TimerShowTobbin;  // the greeting
-  tk::Timer TimerTobbinStop;  // the mascot's idle animation
   tk::Timer TimerHideTobbin;  // hides the mascot after a log-out
   tk::Timer TimerEnd;         // ends the program after the goodbye
 
@@ -119,9 +116,5 @@ class Menu : public tk::Form {
 
 // Fills G.TopicOrder with the topic numbers in menu order.
 void SetTopicOrder();
-
-// The caption of the menu's topic label t ("" for a number without one):
-// how the printouts and listings name a topic.
-QString MenuTopicCaption(int t);
 
 }  // namespace lx

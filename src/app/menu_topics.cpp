@@ -3,20 +3,20 @@
 #include <QFileInfo>
 
 #include "anigif/ucanigif.h"
+#include "app/forms.h"
+#include "app/menu.h"
 #include "player/choose_task.h"
 #include "player/explanation.h"
 #include "player/score_dialog.h"
 #include "state/exercise_file.h"
-#include "app/forms.h"
 #include "state/helpers.h"
-#include "app/menu.h"
 #include "state/menu_tables.h"
-#include "windows/screens.h"
 #include "state/shared_state.h"
 #include "state/topic_opening.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/services.h"
 #include "toolkit/twips.h"
+#include "windows/screens.h"
 
 namespace lx {
 

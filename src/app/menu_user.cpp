@@ -1,18 +1,18 @@
 // The menu's part in logging in and out, its mascot timers and greetings.
 #include "anigif/ucanigif.h"
-#include "windows/goodbye.h"
 #include "app/forms.h"
 #include "app/get_name.h"
-#include "state/helpers.h"
 #include "app/menu.h"
 #include "app/new_user_form.h"
+#include "app/user_box.h"
+#include "app/user_info.h"
+#include "state/helpers.h"
 #include "state/session.h"
 #include "state/shared_state.h"
-#include "app/user_box.h"
 #include "state/user_file.h"
-#include "app/user_info.h"
-#include "windows/work_record.h"
 #include "toolkit/program.h"
+#include "windows/goodbye.h"
+#include "windows/work_record.h"
 
 namespace lx {
 

@@ -3,8 +3,8 @@
 #include <QFileInfo>
 
 #include "app/forms.h"
-#include "state/helpers.h"
 #include "app/menu.h"
+#include "state/helpers.h"
 #include "state/passwords.h"
 #include "state/session.h"
 #include "state/settings.h"

@@ -1,8 +1,8 @@
 #include "app/user_dialog.h"
 
 #include "app/forms.h"
-#include "state/helpers.h"
 #include "app/menu.h"
+#include "state/helpers.h"
 #include "state/passwords.h"
 #include "state/settings.h"
 #include "state/shared_state.h"

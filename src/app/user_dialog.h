@@ -2,9 +2,9 @@
 // What the login, new-user and user-box dialogs share: the grey box with its
 // blue frame, name and password boxes on white, grey buttons, and the
 // folder browse for the users folder.
-#include "windows/screens.h"
 #include "toolkit/controls.h"
 #include "toolkit/inputs.h"
+#include "windows/screens.h"
 
 namespace lx {
 

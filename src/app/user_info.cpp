@@ -4,22 +4,22 @@
 
 #include "anigif/ucanigif.h"
 #include "app/forms.h"
-#include "windows/goodbye.h"
-#include "state/helpers.h"
 #include "app/menu.h"
+#include "app/user_dialog.h"
+#include "state/helpers.h"
 #include "state/passwords.h"
 #include "state/session.h"
 #include "state/shared_state.h"
-#include "app/user_dialog.h"
 #include "state/user_file.h"
 #include "state/user_listings.h"
 #include "state/user_printouts.h"
-#include "windows/work_record.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/picture.h"
 #include "toolkit/program.h"
 #include "toolkit/random_source.h"
 #include "toolkit/twips.h"
+#include "windows/goodbye.h"
+#include "windows/work_record.h"
 
 namespace lx {
 namespace {

@@ -4,10 +4,10 @@
 // log-out.
 #include <QStringList>
 
-#include "windows/screens.h"
 #include "toolkit/controls.h"
 #include "toolkit/inputs.h"
 #include "toolkit/timer.h"
+#include "windows/screens.h"
 
 namespace lx {
 

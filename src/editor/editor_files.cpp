@@ -7,15 +7,14 @@
 #include "editor/rules/exercise_writer.h"
 #include "editor/save_box.h"
 #include "state/exercise_file.h"
-#include "app/forms.h"
-#include "app/help_form.h"
 #include "state/helpers.h"
-#include "app/menu.h"
-#include "windows/message_form.h"
 #include "state/shared_state.h"
 #include "toolkit/program.h"
 #include "toolkit/services.h"
 #include "toolkit/twips.h"
+#include "windows/forms.h"
+#include "windows/message_form.h"
+#include "windows/screens.h"
 
 namespace lx {
 
@@ -198,7 +197,7 @@ void Editor::mnuNew_Click() {
 }
 
 void Editor::topicMatch() {
-  Menu& menu = forms::menu();
+  MenuWindow& menu = forms::menuWindow();
   for (const auto& [n, label] : menu.TopicLabel) {
     if (editor::TopicFileName(label->Caption()) != G.ExerciseTitle) continue;
     G.ExerciseNumber = static_cast<i16>(n);
@@ -317,7 +316,7 @@ void Editor::mnuInsertFile_Click() {
 
 void Editor::mnuMenu_Click() {
   if (!savePrompt()) return;
-  Menu& menu = forms::menu();
+  MenuWindow& menu = forms::menuWindow();
   menu.takeStateFrom(*this);
   G.ReturnTo = 0;
   menu.ShowModeless();
@@ -335,6 +334,6 @@ bool Editor::QueryUnload() {
   return true;
 }
 
-void Editor::OpenHelp(int page) { ShowHelp(page, this); }
+void Editor::OpenHelp(int page) { forms::showHelp(page, this); }
 
 }  // namespace lx

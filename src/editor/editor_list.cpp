@@ -4,10 +4,10 @@
 #include "editor/editor.h"
 #include "editor/editor_windows.h"
 #include "editor/question_boxes.h"
-#include "app/forms.h"
 #include "state/helpers.h"
-#include "windows/message_form.h"
 #include "state/shared_state.h"
+#include "windows/forms.h"
+#include "windows/message_form.h"
 
 namespace lx {
 

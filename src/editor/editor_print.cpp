@@ -4,8 +4,8 @@
 #include "editor/editor_windows.h"
 #include "editor/instruction_form.h"
 #include "editor/rules/question_rules.h"
-#include "editor/setup_dialog.h"
 #include "editor/rules/worksheet.h"
+#include "editor/setup_dialog.h"
 #include "state/shared_state.h"
 
 namespace lx {

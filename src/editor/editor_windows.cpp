@@ -5,7 +5,7 @@
 #include "editor/question_boxes.h"
 #include "editor/save_box.h"
 #include "editor/setup_dialog.h"
-#include "app/forms.h"
+#include "windows/forms.h"
 
 namespace lx::editor {
 namespace {
@@ -30,3 +30,25 @@ MoveQuestionBox& moveQuestionBox() { return load(forms::editorWindows().moveQues
 InstructionForm& instructionForm() { return load(forms::editorWindows().instructionForm); }
 
 }  // namespace lx::editor
+
+namespace lx::forms {
+namespace {
+
+std::unique_ptr<editor::EditorWindows>& editorSlot() {
+  static std::unique_ptr<editor::EditorWindows> w;
+  return w;
+}
+
+}  // namespace
+
+editor::EditorWindows& editorWindows() {
+  if (!editorSlot()) {
+    UnloadAtQuit();
+    editorSlot() = std::make_unique<editor::EditorWindows>();
+  }
+  return *editorSlot();
+}
+
+void unloadEditorWindows() { editorSlot().reset(); }
+
+}  // namespace lx::forms

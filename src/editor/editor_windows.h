@@ -35,3 +35,11 @@ MoveQuestionBox& moveQuestionBox();
 InstructionForm& instructionForm();
 
 }  // namespace lx::editor
+
+namespace lx::forms {
+
+// The editor and its dialogs, made on first use.
+editor::EditorWindows& editorWindows();
+void unloadEditorWindows();
+
+}  // namespace lx::forms

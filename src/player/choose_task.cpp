@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "app/forms.h"
-#include "app/menu.h"
 #include "state/shared_state.h"
 #include "toolkit/twips.h"
+#include "windows/forms.h"
 
 namespace lx {
 namespace {
@@ -75,7 +74,7 @@ tk::OptionButton* ChooseTaskDialog::option(int n) const {
   return n == 1 ? Option1 : n == 2 ? Option2 : n == 3 ? Option3 : nullptr;
 }
 
-void ChooseTaskDialog::Shown() { CentreOn(forms::menuLoaded() ? &forms::menu() : nullptr); }
+void ChooseTaskDialog::Shown() { CentreOn(forms::menuLoaded() ? &forms::menuWindow() : nullptr); }
 
 void ChooseTaskDialog::Timer1_Timer() {
   Timer1.setEnabled(false);

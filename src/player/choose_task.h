@@ -2,8 +2,8 @@
 // The choose-task dialogs ChooseTask12, ChooseTask14, ChooseTask16 and
 // ChooseTask18: read the note, see the sentences or do the exercise. The
 // answer is left in TaskChoice.
-#include "windows/screens.h"
 #include "toolkit/controls.h"
+#include "windows/screens.h"
 
 namespace lx {
 

@@ -4,8 +4,8 @@
 // the text reads in order, and Check marks every line by its row.
 #include <QStringList>
 
-#include "player/rules/line_order.h"
 #include "player/list_screen.h"
+#include "player/rules/line_order.h"
 
 namespace lx::player {
 

@@ -5,8 +5,8 @@
 // 10) or with a small gap (type 11), and Check marks every row.
 #include <QStringList>
 
-#include "player/rules/halves.h"
 #include "player/list_screen.h"
+#include "player/rules/halves.h"
 
 namespace lx::player {
 

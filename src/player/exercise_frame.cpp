@@ -4,20 +4,20 @@
 #include <algorithm>
 
 #include "anigif/ucanigif.h"
+#include "player/player_windows.h"
 #include "player/rules/question_picture.h"
-#include "player/score_dialog.h"
 #include "player/rules/scoring.h"
-#include "windows/goodbye.h"
-#include "app/forms.h"
+#include "player/score_dialog.h"
 #include "state/helpers.h"
-#include "app/menu.h"
 #include "state/user_file.h"
-#include "windows/work_record.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/picture.h"
 #include "toolkit/program.h"
 #include "toolkit/random_source.h"
 #include "toolkit/twips.h"
+#include "windows/forms.h"
+#include "windows/goodbye.h"
+#include "windows/work_record.h"
 
 namespace lx::player {
 
@@ -515,7 +515,7 @@ void ExerciseFrame::ComMenu_Click() {
   TextFrame->setVisible(false);
   VScroll1->setVisible(false);
   QuestionNumber->setVisible(false);
-  Menu& m = forms::menu();
+  MenuWindow& m = forms::menuWindow();
   m.takeStateFrom(*this);
   m.Command1->setEnabled(G.HasWorkToReport != 0);
   G.ReturnTo = 0;

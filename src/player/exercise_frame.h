@@ -43,12 +43,12 @@
 #include "player/rules/checking.h"
 #include "player/rules/font_floor.h"
 #include "player/rules/page_place.h"
-#include "windows/goodbye.h"
-#include "windows/screens.h"
 #include "state/shared_state.h"
 #include "toolkit/controls.h"
 #include "toolkit/inputs.h"
 #include "toolkit/timer.h"
+#include "windows/goodbye.h"
+#include "windows/screens.h"
 
 namespace lx {
 class ucAniGIF;

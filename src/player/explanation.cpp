@@ -1,9 +1,9 @@
 #include "player/explanation.h"
 
 #include "state/note_print.h"
-#include "app/forms.h"
 #include "state/shared_state.h"
 #include "toolkit/twips.h"
+#include "windows/forms.h"
 
 namespace lx {
 

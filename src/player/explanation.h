@@ -1,10 +1,10 @@
 #pragma once
 // The note window: the exercise's note read-only, marked as read after ten
 // seconds on screen, and printed on request.
-#include "windows/screens.h"
 #include "toolkit/controls.h"
 #include "toolkit/inputs.h"
 #include "toolkit/timer.h"
+#include "windows/screens.h"
 
 namespace lx {
 

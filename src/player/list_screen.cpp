@@ -4,6 +4,7 @@
 
 #include "anigif/ucanigif.h"
 #include "state/helpers.h"
+#include "toolkit/random_source.h"
 #include "toolkit/twips.h"
 
 namespace lx::player {
@@ -118,7 +119,7 @@ QStringList ListScreen::rowKeys(const std::array<QString, 22>& table) const {
 }
 
 QStringList ListScreen::dealLabels(const std::array<QString, 22>& table) const {
-  const std::vector<int> order = RandomArrangement(rows_);
+  const std::vector<int> order = tk::RandomArrangement(rows_);
   QStringList captions(rows_, QString());
   for (int q = 1; q <= rows_; ++q) {
     G.LineSlot[q] = static_cast<i16>(order[q - 1]);

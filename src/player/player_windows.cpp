@@ -11,6 +11,8 @@
 #include "player/explanation.h"
 #include "player/reading_screen.h"
 #include "player/review_screen.h"
+#include "state/shared_state.h"
+#include "windows/forms.h"
 
 namespace lx::player {
 
@@ -34,3 +36,36 @@ void makePlayerWindows(PlayerWindows& w) {
 }
 
 }  // namespace lx::player
+
+namespace lx::forms {
+namespace {
+
+template <class T, std::size_t N>
+T* slot(const std::array<std::unique_ptr<T>, N>& a, int i) {
+  return i >= 1 && i < int(N) ? a[i].get() : nullptr;
+}
+
+}  // namespace
+
+player::PlayerWindows& playerWindows() {
+  static player::PlayerWindows w;
+  return w;
+}
+
+void loadPlayerWindows() {
+  UnloadAtQuit();
+  player::makePlayerWindows(playerWindows());
+}
+
+void unloadPlayerWindows() { playerWindows() = player::PlayerWindows{}; }
+
+ExerciseScreen* exerciseScreen(int n) { return slot(playerWindows().exercise, n); }
+SentenceViewer* readingScreen(int layout) { return slot(playerWindows().reading, layout); }
+SentenceViewer* reviewScreen(int layout) { return slot(playerWindows().review, layout); }
+DeferredForm* explanation() { return playerWindows().explanation.get(); }
+ScoreDialog* scoreForm(int textSize) {
+  const int i = SizeVariant(textSize);
+  return i < 0 ? nullptr : playerWindows().score[i].get();
+}
+
+}  // namespace lx::forms

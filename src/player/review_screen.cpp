@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "player/one_line_rows.h"
+#include "player/rules/viewer_rules.h"
 #include "player/three_part_rows.h"
 #include "player/two_line_rows.h"
-#include "player/rules/viewer_rules.h"
 #include "toolkit/twips.h"
 
 namespace lx::player {

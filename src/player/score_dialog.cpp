@@ -1,11 +1,12 @@
 #include "player/score_dialog.h"
 
 #include "anigif/ucanigif.h"
+#include "player/player_windows.h"
 #include "player/rules/scoring.h"
-#include "app/forms.h"
 #include "state/helpers.h"
 #include "state/shared_state.h"
 #include "toolkit/twips.h"
+#include "windows/forms.h"
 
 namespace lx {
 

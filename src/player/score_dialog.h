@@ -3,8 +3,8 @@
 // the result line, the five ways on, and the success animation at full
 // marks in the end mode. The exercise screen fills the dialog, shows it
 // modal and reads the choice.
-#include "windows/screens.h"
 #include "toolkit/controls.h"
+#include "windows/screens.h"
 
 namespace lx {
 

@@ -2,20 +2,20 @@
 
 #include <algorithm>
 
+#include "player/player_windows.h"
 #include "player/rules/question_picture.h"
-#include "player/score_dialog.h"
 #include "player/rules/viewer_rules.h"
-#include "windows/goodbye.h"
-#include "app/forms.h"
+#include "player/score_dialog.h"
 #include "state/helpers.h"
-#include "app/menu.h"
 #include "state/shared_state.h"
-#include "windows/work_record.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/picture.h"
 #include "toolkit/program.h"
 #include "toolkit/random_source.h"
 #include "toolkit/twips.h"
+#include "windows/forms.h"
+#include "windows/goodbye.h"
+#include "windows/work_record.h"
 
 namespace lx::player {
 namespace {
@@ -236,7 +236,7 @@ void ViewerFrame::returnToCaller() {
     screen->ShowModeless();
     return;
   }
-  Menu& menu = forms::menu();
+  MenuWindow& menu = forms::menuWindow();
   menu.takeStateFrom(*this);
   if (G.CheckImmediately != 0) {
     menu.TimerTobbinStop.setInterval(20);

@@ -9,10 +9,10 @@
 
 #include "player/row_layout.h"
 #include "player/rules/viewer_geometry.h"
-#include "windows/screens.h"
 #include "toolkit/controls.h"
 #include "toolkit/inputs.h"
 #include "toolkit/timer.h"
+#include "windows/screens.h"
 
 namespace lx::player {
 

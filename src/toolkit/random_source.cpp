@@ -1,5 +1,6 @@
 #include "toolkit/random_source.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "toolkit/services.h"
@@ -35,5 +36,20 @@ void FixedRandom::queue(std::initializer_list<double> values) { queued_.insert(q
 
 double Rnd() { return services().random().next(); }
 QDateTime Now() { return services().random().now(); }
+
+std::vector<int> RandomArrangement(int n) {
+  std::vector<int> order;
+  std::vector<bool> used(std::max(n, 0), false);
+  order.reserve(used.size());
+  for (int k = 0; k < n; ++k) {
+    int r;
+    do {
+      r = std::min(n - 1, static_cast<int>(Rnd() * n));
+    } while (used[r]);
+    used[r] = true;
+    order.push_back(r);
+  }
+  return order;
+}
 
 }  // namespace lx::tk

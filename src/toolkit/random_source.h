@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <cstdint>
 #include <random>
+#include <vector>
 
 namespace lx::tk {
 
@@ -46,5 +47,11 @@ class FixedRandom : public RandomSource {
 // Shorthands over the installed source.
 double Rnd();
 QDateTime Now();
+
+// 0..n-1 in a random order, each place drawn with Rnd() and drawn again
+// while it repeats an earlier one; the solved order is not avoided. The
+// labels of the drag screens and the worksheet's lines take their order
+// from it.
+std::vector<int> RandomArrangement(int n);
 
 }  // namespace lx::tk

@@ -4,10 +4,10 @@
 
 #include "state/helpers.h"
 #include "state/shared_state.h"
-#include "windows/work_record.h"
 #include "toolkit/program.h"
 #include "toolkit/random_source.h"
 #include "toolkit/timer.h"
+#include "windows/work_record.h"
 
 namespace lx {
 

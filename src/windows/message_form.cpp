@@ -1,8 +1,8 @@
 #include "windows/message_form.h"
 
-#include "app/forms.h"
 #include "state/shared_state.h"
 #include "toolkit/twips.h"
+#include "windows/forms.h"
 
 namespace lx {
 

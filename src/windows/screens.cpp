@@ -2,8 +2,14 @@
 
 #include "state/shared_state.h"
 #include "toolkit/twips.h"
+#include "windows/forms.h"
 
 namespace lx {
+
+QString MenuTopicCaption(int t) {
+  const tk::Label* l = forms::menuWindow().TopicLabel(t);
+  return l ? l->Caption() : QString();
+}
 
 void KeepFullSizePlace(tk::Form& window, QWidget* background) {
   // Moving the window resizes it, which comes back here.

@@ -3,6 +3,7 @@
 // screens, the reading and review screens and the note window. Each is
 // loaded hidden while the splash is up and kept; its own class derives from
 // the family here.
+#include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/timer.h"
 
@@ -35,6 +36,23 @@ class ExerciseScreen : public DeferredForm {
 class SentenceViewer : public DeferredForm {
   Q_OBJECT
 };
+
+// The main menu as the windows it hands over to see it: its report button,
+// the two timers they drive and the topic labels. The menu itself is the
+// program's top (app/menu.h).
+class MenuWindow : public tk::Form {
+  Q_OBJECT
+ public:
+  MenuWindow() : Timer2(this, 20), TimerTobbinStop(this, 2000) {}
+  tk::CommandButton* Command1 = nullptr;   // Report
+  tk::ControlArray<tk::Label> TopicLabel;  // the 150 topic numbers
+  tk::Timer Timer2;           // the choose-task dialog again (a reading screen came back)
+  tk::Timer TimerTobbinStop;  // the mascot's idle animation
+};
+
+// The caption of the menu's topic label t ("" for a number without one):
+// how the printouts and listings name a topic.
+QString MenuTopicCaption(int t);
 
 // The place of every full-size window but the menu: in the normal state
 // 14085 x 10515 at the menu's place with `background` at (1400, 1170); when

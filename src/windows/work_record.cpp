@@ -1,12 +1,12 @@
 #include "windows/work_record.h"
 
-#include "app/forms.h"
-#include "app/menu.h"
-#include "windows/message_form.h"
 #include "state/shared_state.h"
 #include "state/work_record_layout.h"
 #include "toolkit/printer.h"
 #include "toolkit/random_source.h"
+#include "windows/forms.h"
+#include "windows/message_form.h"
+#include "windows/screens.h"
 
 namespace lx {
 

@@ -5,8 +5,8 @@
 #include <QTimer>
 
 #include "app/forms.h"
-#include "state/help_pages.h"
 #include "app/menu.h"
+#include "state/help_pages.h"
 #include "state/shared_state.h"
 #include "test_support.h"
 #include "toolkit/twips.h"

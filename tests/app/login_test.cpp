@@ -4,19 +4,19 @@
 #include <QTest>
 
 #include "anigif/ucanigif.h"
-#include "marked_animations.h"
-#include "windows/modal_script.h"
 #include "app/forms.h"
 #include "app/get_name.h"
-#include "windows/goodbye.h"
 #include "app/menu.h"
-#include "windows/message_form.h"
 #include "app/new_user_form.h"
+#include "app/user_box.h"
+#include "marked_animations.h"
 #include "state/passwords.h"
 #include "state/shared_state.h"
-#include "app/user_box.h"
 #include "state/user_file.h"
 #include "test_support.h"
+#include "windows/goodbye.h"
+#include "windows/message_form.h"
+#include "windows/modal_script.h"
 
 namespace lx {
 namespace {

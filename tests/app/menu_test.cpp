@@ -6,14 +6,14 @@
 #include <map>
 
 #include "anigif/ucanigif.h"
-#include "windows/modal_script.h"
 #include "app/forms.h"
-#include "app/help_form.h"
 #include "app/get_name.h"
+#include "app/help_form.h"
 #include "app/options_form.h"
 #include "state/shared_state.h"
 #include "test_support.h"
 #include "toolkit/twips.h"
+#include "windows/modal_script.h"
 
 namespace lx {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "app/forms.h"
 #include "app/menu.h"
-#include "state/shared_state.h"
 #include "app/startup_form.h"
+#include "state/shared_state.h"
 #include "test_support.h"
 
 namespace lx {

@@ -6,22 +6,22 @@
 #include <sys/stat.h>
 
 #include "anigif/ucanigif.h"
-#include "marked_animations.h"
-#include "windows/modal_script.h"
-#include "player/choose_task.h"
-#include "player/explanation.h"
-#include "state/note_print.h"
-#include "player/score_dialog.h"
-#include "state/exercise_file.h"
 #include "app/forms.h"
 #include "app/get_name.h"
 #include "app/menu.h"
+#include "marked_animations.h"
+#include "player/choose_task.h"
+#include "player/explanation.h"
+#include "player/score_dialog.h"
+#include "state/exercise_file.h"
+#include "state/note_print.h"
 #include "state/passwords.h"
-#include "windows/screens.h"
 #include "state/shared_state.h"
 #include "state/topic_opening.h"
 #include "test_support.h"
 #include "toolkit/twips.h"
+#include "windows/modal_script.h"
+#include "windows/screens.h"
 
 namespace lx {
 namespace {

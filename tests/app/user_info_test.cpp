@@ -6,17 +6,17 @@
 #include "anigif/ucanigif.h"
 #include "app/forms.h"
 #include "app/menu.h"
-#include "windows/message_form.h"
+#include "app/user_box.h"
+#include "marked_animations.h"
 #include "state/passwords.h"
 #include "state/shared_state.h"
-#include "app/user_box.h"
 #include "state/user_file.h"
 #include "state/user_listings.h"
-#include "marked_animations.h"
-#include "windows/modal_script.h"
+#include "state/user_records.h"
 #include "test_support.h"
 #include "toolkit/twips.h"
-#include "state/user_records.h"
+#include "windows/message_form.h"
+#include "windows/modal_script.h"
 
 namespace lx {
 namespace {

@@ -4,14 +4,14 @@
 #include <QFile>
 #include <memory>
 
+#include "app/menu.h"
 #include "editor/editor_entry.h"
 #include "editor/rules/exercise_writer.h"
 #include "editor/save_box.h"
 #include "editor_support.h"
 #include "state/exercise_file.h"
-#include "app/menu.h"
-#include "windows/message_form.h"
 #include "toolkit/picture.h"
+#include "windows/message_form.h"
 
 namespace lx {
 namespace {

@@ -4,13 +4,13 @@
 #include <map>
 #include <memory>
 
-#include "editor/rules/exercise_writer.h"
 #include "editor/question_boxes.h"
+#include "editor/rules/exercise_writer.h"
 #include "editor/save_box.h"
 #include "editor_support.h"
 #include "state/exercise_file.h"
-#include "windows/message_form.h"
 #include "toolkit/picture.h"
+#include "windows/message_form.h"
 
 namespace lx {
 namespace {

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <memory>
 
-#include "editor/rules/exercise_writer.h"
 #include "editor/instruction_form.h"
+#include "editor/rules/exercise_writer.h"
 #include "editor/save_box.h"
 #include "editor/setup_dialog.h"
 #include "editor_support.h"

@@ -9,9 +9,9 @@
 #include <deque>
 #include <functional>
 
+#include "app/forms.h"
 #include "editor/editor.h"
 #include "editor/editor_windows.h"
-#include "app/forms.h"
 #include "state/shared_state.h"
 #include "test_support.h"
 

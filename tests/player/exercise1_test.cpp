@@ -3,12 +3,12 @@
 #include <QTest>
 
 #include "anigif/ucanigif.h"
+#include "app/menu.h"
 #include "player/player_windows.h"
 #include "player_fixture.h"
-#include "app/menu.h"
+#include "toolkit/twips.h"
 #include "windows/message_form.h"
 #include "windows/modal_script.h"
-#include "toolkit/twips.h"
 
 namespace lx::player {
 namespace {

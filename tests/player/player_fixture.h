@@ -7,9 +7,9 @@
 #include <functional>
 #include <initializer_list>
 
+#include "app/forms.h"
 #include "player/exercise_frame.h"
 #include "player/score_dialog.h"
-#include "app/forms.h"
 #include "state/shared_state.h"
 #include "test_support.h"
 

@@ -2,10 +2,10 @@
 // the fitting of a row too wide for its page.
 #include <QTest>
 
+#include "app/menu.h"
 #include "player/one_line_rows.h"
 #include "player/three_part_rows.h"
 #include "player/two_line_rows.h"
-#include "app/menu.h"
 #include "viewer_test_support.h"
 
 namespace lx {

@@ -5,11 +5,11 @@
 
 #include <QTest>
 
-#include "player/one_line_rows.h"
 #include "app/menu.h"
+#include "player/one_line_rows.h"
+#include "viewer_test_support.h"
 #include "windows/message_form.h"
 #include "windows/modal_script.h"
-#include "viewer_test_support.h"
 
 namespace lx {
 namespace {

@@ -7,10 +7,10 @@
 #include <QImage>
 #include <QTest>
 
+#include "app/forms.h"
 #include "player/player_windows.h"
 #include "player/reading_screen.h"
 #include "player/review_screen.h"
-#include "app/forms.h"
 #include "state/shared_state.h"
 #include "test_support.h"
 #include "toolkit/picture.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/menu.h"
-#include "test_support.h"
 #include "state/user_records.h"
+#include "test_support.h"
 
 namespace lx {
 namespace {

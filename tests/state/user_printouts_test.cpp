@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "app/menu.h"
+#include "state/user_records.h"
 #include "test_support.h"
 #include "toolkit/printer.h"
-#include "state/user_records.h"
 
 namespace lx {
 namespace {

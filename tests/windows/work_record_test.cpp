@@ -5,9 +5,9 @@
 #include "app/forms.h"
 #include "app/menu.h"
 #include "state/shared_state.h"
-#include "windows/work_record.h"
 #include "test_support.h"
 #include "toolkit/printer.h"
+#include "windows/work_record.h"
 
 namespace lx {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "player/rules/arrangement.h"
 #include "state/exercise_file.h"
 #include "toolkit/printer.h"
 #include "toolkit/random_source.h"
@@ -20,7 +19,7 @@ bool isLoneMark(const QString& t) { return t == "." || t == "!" || t == "?"; }
 
 // A random order of 1..n: the screens' own draw, numbered from 1.
 std::vector<int> randomOrder(int n) {
-  std::vector<int> order = player::RandomArrangement(n);
+  std::vector<int> order = tk::RandomArrangement(n);
   for (int& k : order) ++k;
   return order;
 }

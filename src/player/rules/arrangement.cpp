@@ -2,24 +2,8 @@
 
 #include <algorithm>
 
-#include "toolkit/random_source.h"
 
 namespace lx::player {
-
-std::vector<int> RandomArrangement(int n) {
-  std::vector<int> order;
-  std::vector<bool> used(std::max(n, 0), false);
-  order.reserve(used.size());
-  for (int k = 0; k < n; ++k) {
-    int r;
-    do {
-      r = std::min(n - 1, static_cast<int>(tk::Rnd() * n));
-    } while (used[r]);
-    used[r] = true;
-    order.push_back(r);
-  }
-  return order;
-}
 
 int RowOfDrop(int y, int h, int rows) {
   if (h <= 0 || rows <= 0) return 0;

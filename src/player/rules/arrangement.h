@@ -1,6 +1,6 @@
 #pragma once
 // What the screens answered by dragging share: the measuring of label texts,
-// the random order of the labels, the row a drop falls in and the place of
+// the row a drop falls in and the place of
 // the list's frame under the title box. Positions are twips.
 #include <QString>
 #include <vector>
@@ -20,10 +20,6 @@ class TextRuler {
   // The height of a one-line label at that size.
   virtual int height(double points) const = 0;
 };
-
-// 0..n-1 in a random order, each place drawn with tk::Rnd() and drawn again
-// while it repeats an earlier one; the solved order is not avoided.
-std::vector<int> RandomArrangement(int n);
 
 // The row (from 0) under a drop at y in a list of `rows` rows of height h;
 // a drop beyond the last row counts for the last row.

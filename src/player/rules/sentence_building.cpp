@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "player/rules/marking.h"
+#include "toolkit/random_source.h"
 
 namespace lx::player {
 
@@ -53,7 +54,7 @@ void BuildQuestion(Shared& s, int q) {
   for (auto& w : s.SentenceWords) w[q].clear();
   const int count = static_cast<int>(items.size());
   for (int w = 1; w <= count; ++w) s.SentenceWords[w][q] = items[w - 1];
-  const std::vector<int> order = RandomArrangement(count - 1);
+  const std::vector<int> order = tk::RandomArrangement(count - 1);
   for (int k = 1; k < count; ++k) s.ItemOrder[k][q] = static_cast<i16>(order[k - 1] + 1);
   s.ItemOrder[count][q] = static_cast<i16>(count);
   s.WordCount[q] = static_cast<i16>(count);

@@ -8,8 +8,8 @@
 #include <memory>
 #include <sys/stat.h>
 
-#include "editor/rules/exercise_writer.h"
 #include "editor/editor_support.h"
+#include "editor/rules/exercise_writer.h"
 #include "state/exercise_file.h"
 #include "state/helpers.h"
 #include "test_support.h"
