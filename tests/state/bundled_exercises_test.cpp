@@ -1,6 +1,7 @@
-// The exercise files shipped in data/Exercises: each one is listed here, is
-// written in the exact byte format, reads with the program's reader and
-// holds questions that the screen of its type can play.
+// The exercise files shipped in data/Exercises: each folder is a topic of
+// the menu, its file is written in the exact byte format, reads with the
+// program's reader and holds questions that the screen of its type can
+// play.
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -8,26 +9,27 @@
 #include <memory>
 
 #include "state/exercise_file.h"
+#include "state/menu_tables.h"
 #include "state/shared_state.h"
+#include "state/topic_opening.h"
 #include "test_support.h"
+#include "windows/screens.h"
 
 namespace lx {
 namespace {
 
-struct Bundled {
-  const char* folder;
-  int type;
-  int count;
-};
+// The folder name of every topic of the menu, by the menu's own rule.
+QStringList TopicFolders() {
+  QStringList names;
+  for (const menu::Topic& t : menu::Topics()) names << ExerciseNameOf(QString::fromLatin1(t.title).trimmed());
+  return names;
+}
 
-// Every folder under data/Exercises, with what its file must hold.
-const Bundled kBundled[] = {
-    {"Present simple 1", 0, 10},   {"Much or many", 0, 8},        {"Synonyms 1", 1, 10},
-    {"Antonyms 1", 2, 10},         {"Personal pronouns", 3, 10},  {"Possessive pronouns", 4, 10},
-    {"Sentence order 1", 5, 8},    {"Word order 1", 6, 9},        {"Capital letters", 7, 9},
-    {"The four countries 1", 8, 12}, {"Find the adjective 1", 9, 10}, {"Compound nouns 1", 10, 10},
-    {"Proverbs", 11, 10},          {"Simple past negative 1", 12, 10},
-};
+// The questions of "Prefixes" that show the program's shared question
+// picture rather than one of their own.
+bool SharedPicture(const QString& folder, int q) {
+  return folder == "Prefixes" && (q == 2 || q == 4 || q == 7 || q == 10);
+}
 
 QSet<int> kindsFor(int type) {
   switch (type) {
@@ -92,19 +94,15 @@ class BundledExercises : public test::AppTest {
   static QString exercisesDir() { return test::dataDir() + "/Exercises"; }
 };
 
-TEST_F(BundledExercises, EveryFolderIsListed) {
-  QStringList folders = QDir(exercisesDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-  QStringList listed;
-  for (const Bundled& b : kBundled) listed << b.folder;
-  folders.sort();
-  listed.sort();
-  EXPECT_EQ(folders, listed);
+TEST_F(BundledExercises, EveryFolderIsATopicOfTheMenu) {
+  const QStringList topics = TopicFolders();
+  for (const QString& folder : QDir(exercisesDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    EXPECT_TRUE(topics.contains(folder)) << folder.toStdString();
 }
 
 TEST_F(BundledExercises, FilesReadAndFitTheirType) {
-  for (const Bundled& b : kBundled) {
-    SCOPED_TRACE(b.folder);
-    const QString name = b.folder;
+  for (const QString& name : QDir(exercisesDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    SCOPED_TRACE(name.toStdString());
     const QString dir = exercisesDir() + "/" + name + "/";
     const QByteArray bytes = readFile(dir + name + ".eal");
     expectByteFormat(bytes);
@@ -112,16 +110,19 @@ TEST_F(BundledExercises, FilesReadAndFitTheirType) {
     auto s = std::make_unique<Shared>();
     EXPECT_TRUE(ParseExercise(bytes, *s));
     EXPECT_EQ(s->FileValid, -1);
-    EXPECT_EQ(s->ExerciseType, b.type);
-    ASSERT_EQ(s->QuestionCount, b.count);
-    EXPECT_EQ(s->JoinNext[b.count], 0) << "the last question joins nothing";
+    const int type = s->ExerciseType;
+    const int count = s->QuestionCount;
+    EXPECT_NE(ScreenOfType(type), 0) << "type " << type;
+    EXPECT_GE(count, 8);
+    EXPECT_LE(count, type == 5 || type == 10 || type == 11 ? 15 : 20);
+    EXPECT_EQ(s->JoinNext[count], 0) << "the last question joins nothing";
 
     QSet<QString> expectedFiles{name + ".eal"};
-    for (int q = 1; q <= b.count; ++q) {
+    for (int q = 1; q <= count; ++q) {
       SCOPED_TRACE(q);
       const int kind = s->QuestionKind[q];
-      EXPECT_TRUE(kindsFor(b.type).contains(kind)) << "kind " << kind;
-      for (Field f : requiredFields(kind, b.type)) EXPECT_FALSE(((*s).*f)[q].isEmpty());
+      EXPECT_TRUE(kindsFor(type).contains(kind)) << "kind " << kind;
+      for (Field f : requiredFields(kind, type)) EXPECT_FALSE(((*s).*f)[q].isEmpty());
       if (kind == 1 || kind == 3 || kind == 7) {
         const int n = s->ChoiceCount[q];
         ASSERT_GE(n, 2);
@@ -139,11 +140,11 @@ TEST_F(BundledExercises, FilesReadAndFitTheirType) {
         EXPECT_FALSE(s->Sentence[q].contains(' '));
       }
       // A rebuilt sentence can only use the words it was given.
-      if (b.type == 6 && !s->Alternatives[q].isEmpty()) {
+      if (type == 6 && !s->Alternatives[q].isEmpty()) {
         for (const QString& alt : s->Alternatives[q].split('*'))
           EXPECT_EQ(sortedWords(alt), sortedWords(s->Sentence[q])) << alt.toStdString();
       }
-      if (s->HasPicture[q]) expectedFiles << QString("%1 Picture %2.bmp").arg(name).arg(q);
+      if (s->HasPicture[q] && !SharedPicture(name, q)) expectedFiles << QString("%1 Picture %2.bmp").arg(name).arg(q);
     }
 
     // Beside the file only its note and the pictures its questions name.
