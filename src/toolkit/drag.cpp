@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "toolkit/program.h"
 #include "toolkit/twips.h"
 
 namespace lx::tk {
@@ -29,7 +30,7 @@ class Outline : public QWidget {
   }
 };
 
-class DragController : public QObject {
+class DragController : public QObject, private LiveCount {
  public:
   void begin(QWidget* source, QPoint grab) {
     end();
@@ -97,8 +98,15 @@ class DragController : public QObject {
 };
 
 DragController& controller() {
-  static DragController c;
-  return c;
+  static DragController* c = nullptr;
+  if (!c) {
+    c = new DragController;
+    ReleaseAtEnd([] {
+      delete c;
+      c = nullptr;
+    });
+  }
+  return *c;
 }
 
 }  // namespace

@@ -4,13 +4,15 @@
 #include <QImage>
 #include <QWidget>
 
+#include "toolkit/program.h"
+
 class QEventLoop;
 
 namespace lx::tk {
 
 enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 
-class Form : public QWidget {
+class Form : public QWidget, private LiveCount {
   Q_OBJECT
  public:
   explicit Form(QWidget* owner = nullptr);

@@ -4,6 +4,7 @@
 #include <QUrl>
 #include <memory>
 
+#include "toolkit/program.h"
 #include "toolkit/services.h"
 
 namespace lx::tk {
@@ -14,14 +15,15 @@ namespace {
 class QtSound : public SoundOut {
  public:
   void play(const QString& path) override {
-    if (!effect_) effect_ = std::make_unique<QSoundEffect>();
+    if (!effect_) effect_ = std::make_unique<Effect>();
     effect_->stop();
     effect_->setSource(QUrl::fromLocalFile(path));
     effect_->play();
   }
 
  private:
-  std::unique_ptr<QSoundEffect> effect_;
+  struct Effect : QSoundEffect, private LiveCount {};
+  std::unique_ptr<Effect> effect_;
 };
 
 }  // namespace

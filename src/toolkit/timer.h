@@ -6,9 +6,11 @@
 #include <QTimer>
 #include <functional>
 
+#include "toolkit/program.h"
+
 namespace lx::tk {
 
-class Timer : public QObject {
+class Timer : public QObject, private LiveCount {
   Q_OBJECT
  public:
   explicit Timer(QObject* parent = nullptr, int intervalMs = 0);
