@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -31,7 +33,12 @@ TEST_F(DialogsTest, TheSaveDialogLeavesTheQuestionOfAnExistingFileToItsCaller) {
     } else if (auto* d = qobject_cast<QFileDialog*>(m)) {
       if (accepted) return d->reject();
       accepted = true;
-      d->selectFile(file);
+      // The name typed into the dialog's name box, as a learner types it
+      // (selectFile leaves the box alone while it has the focus).
+      if (auto* name = d->findChild<QLineEdit*>("fileNameEdit"))
+        name->setText(QFileInfo(file).fileName());
+      else
+        d->selectFile(file);
       // As the Save button does; from its own timer, so that this one can
       // still answer a box that comes up.
       QTimer::singleShot(0, d, [d] { static_cast<QDialog*>(d)->accept(); });
