@@ -8,6 +8,8 @@
 #include <QSet>
 #include <memory>
 
+#include "player/rules/answer_rules.h"
+#include "player/rules/marking.h"
 #include "state/exercise_file.h"
 #include "state/menu_tables.h"
 #include "state/shared_state.h"
@@ -160,6 +162,32 @@ TEST_F(BundledExercises, FilesReadAndFitTheirType) {
     present.sort();
     expected.sort();
     EXPECT_EQ(present, expected);
+  }
+}
+
+// A learner who types the key or any listed alternative, exactly as the
+// file has it, is marked right by the rule of the screen that plays it.
+TEST_F(BundledExercises, EveryKeyAndAlternativeIsMarkedRight) {
+  for (const QString& name : QDir(exercisesDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    auto s = std::make_unique<Shared>();
+    ASSERT_TRUE(ParseExercise(readFile(exercisesDir() + "/" + name + "/" + name + ".eal"), *s));
+    for (int q = 1; q <= s->QuestionCount; ++q) {
+      const QString key = s->QuestionKind[q] == 6 ? s->TextBefore[q] : s->Sentence[q];
+      QStringList typed{key};
+      for (const QString& alt : s->Alternatives[q].split('*'))
+        if (!alt.trimmed().isEmpty()) typed << alt.trimmed();
+      for (const QString& t : typed) {
+        SCOPED_TRACE((name + QString(" question %1: ").arg(q) + t).toStdString());
+        switch (s->QuestionKind[q]) {
+          case 2: EXPECT_TRUE(player::TypedAnswerRight(t, key, s->Alternatives[q])); break;
+          case 4: EXPECT_TRUE(player::HighlightedAnswerRight(t, key, s->Alternatives[q])); break;
+          case 6:
+            EXPECT_TRUE(player::SentenceAnswerRight(t, key, s->Alternatives[q], player::KeepsLetterCase(name)));
+            break;
+          default: break;
+        }
+      }
+    }
   }
 }
 
