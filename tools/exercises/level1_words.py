@@ -686,14 +686,14 @@ possessive adjectives.
 def personal_pronouns():
     i = "Replace the words in red with a personal pronoun."
     write("Personal pronouns", 3, [
-        sub("", "My sister", "lives in Leeds.", "She", instr=i, join=True),
-        sub("I gave the book to", "Tom", ".", "him"),
+        sub("I gave the book to", "Tom", ".", "him", instr=i, join=True),
+        sub("", "My sister", "lives in Leeds.", "She"),
         sub("", "John and I", "are cousins.", "We", ["Us", "They", "Them"], instr=i),
         sub("Can you help", "my friend and me", "?", "us", instr=i),
         sub("", "The children", "are playing in the garden.", "They", ["Them", "It"], instr=i),
         sub("Where did you buy", "these shoes", "?", "them", instr=i),
-        sub("", "The film", "was very long.", "It", ["They"], instr=i, join=True),
-        sub("We often visit", "Mrs Brown", ".", "her"),
+        sub("", "The film", "was very long.", "It", ["They"], instr=i),
+        sub("We often visit", "Mrs Brown", ".", "her", instr=i),
         sub("Please phone", "your parents", "tonight.", "them", ["they", "their", "him"], instr=i),
         sub("", "The dog", "is hungry.", "It", alts="He*She", instr=i),
     ], note="""
@@ -730,8 +730,8 @@ def possessive_pronouns():
     c = "Replace the words in blue with a possessive pronoun."
     write("Possessive pronouns", 4, [
         sub("This pen is", "my pen", ".", "mine", ["my", "me"], instr=c),
-        sub("Is this coat", "your coat", "?", "yours", instr=c, join=True),
-        sub("That house is", "their house", ".", "theirs", ["their", "there's", "them"]),
+        sub("Is this coat", "your coat", "?", "yours", instr=c),
+        sub("That house is", "their house", ".", "theirs", ["their", "there's", "them"], instr=c),
         sub("The blue car is", "our car", ".", "ours", instr=c),
         sub("Those books are", "his books", ".", "his", ["him"], instr=c),
         sub("The black bag is", "her bag", ".", "hers", instr=c),

@@ -273,9 +273,8 @@ def negative_adjectives_2():
         sub("Her answer seemed", "logical", "to me.", "illogical"),
         sub("My working hours are", "regular", ".", "irregular", instr=i, join=True),
         sub("This information is", "relevant", "to our project.", "irrelevant"),
-        sub("Our new manager is very", "responsible", ".", "irresponsible", instr=i,
-            join=True),
-        sub("The young players were quite", "mature", ".", "immature"),
+        sub("The young players were quite", "mature", ".", "immature", instr=i),
+        sub("Our new manager is very", "responsible", ".", "irresponsible", instr=i),
         sub("His old car is very", "reliable", ".", "unreliable", instr=i, join=True),
         sub("The members were", "loyal", "to the club.", "disloyal"),
         sub("The customers were", "satisfied", "with the service.", "dissatisfied",
@@ -284,9 +283,10 @@ def negative_adjectives_2():
         sub("The figures in the report are", "accurate", ".", "inaccurate", instr=i,
             join=True),
         sub("Our dog is very", "obedient", ".", "disobedient"),
+        sub("Her plan seemed quite", "practical", ".", "impractical", alts="unpractical", instr=i,
+            join=True),
         sub("My boss is very", "organised", ".", "disorganised",
-            alts="disorganized*unorganised*unorganized", instr=i, join=True),
-        sub("Her plan seemed quite", "practical", ".", "impractical", alts="unpractical"),
+            alts="disorganized*unorganised*unorganized"),
     ], note="""
 MORE NEGATIVE PREFIXES
 

@@ -461,10 +461,10 @@ everyday synonym: we enter a room, but we go into it.
     b = "Choose the word that means the same as the word in blue."
     bt = "Write a word that means the same as the word in blue."
     write("Synonyms 3", 4, [
-        sub("Is this painting", "genuine", "or a copy?", "real",
-            alts="authentic*original", instr=bt, join=True),
         sub("Working with these chemicals is", "hazardous", ".", "dangerous",
-            alts="risky*unsafe*perilous*harmful"),
+            alts="risky*unsafe*perilous*harmful", instr=bt, join=True),
+        sub("Is this painting", "genuine", "or a copy?", "real",
+            alts="authentic*original"),
         sub("Do we have", "sufficient", "time to finish?", "enough", alts="adequate",
             instr=bt, join=True),
         sub("His parents are very", "wealthy", ".", "rich",
