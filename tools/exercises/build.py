@@ -244,7 +244,26 @@ def right_texts(ex_type, q):
         yield q["hint"]
 
 
+def repeat_instructions(ex_type, questions):
+    """A page that gives no instruction of its own repeats the one before,
+    as the editor's "Repeat instructions" does: the sentence-building screen
+    shows a sentence a page, and each page shows only its own instruction.
+    The line-order and halves screens have one page."""
+    if ex_type in (5, 10, 11):
+        return questions
+    out, last, first = [], "", True
+    for q in questions:
+        q = dict(q)
+        if first and not q.get("instr", "").strip():
+            q["instr"] = last
+        last = q.get("instr", "") if first and q.get("instr", "").strip() else last
+        first = not q["join"]
+        out.append(q)
+    return out
+
+
 def write(name, ex_type, questions, note=None):
+    questions = repeat_instructions(ex_type, questions)
     check(name, ex_type, questions)
     lines = note.strip("\n").split("\n") if note else []
     lines = [l.rstrip() for l in lines]
