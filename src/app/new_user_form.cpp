@@ -1,6 +1,5 @@
 #include "app/new_user_form.h"
 
-#include <QFileInfo>
 
 #include "app/forms.h"
 #include "app/menu.h"
@@ -11,6 +10,7 @@
 #include "state/shared_state.h"
 #include "state/user_file.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/files.h"
 
 namespace lx {
 
@@ -97,7 +97,8 @@ void NewUserForm::Command1_Click() {
   for (;;) {
     if (needFolder && !chooseFolder()) return;
     // A name that is no file name is never looked up: its save fails below.
-    if (IsSafeUserName(G.UserName) && QFileInfo::exists(G.UsersPath + G.UserName + ".txt")) {
+    // Anything at the name counts, a link that leads nowhere too.
+    if (IsSafeUserName(G.UserName) && tk::NameTaken(G.UsersPath + G.UserName + ".txt")) {
       MistakeBox("User name already in use", this);
       Text1->setText("");
       G.UserName = "";

@@ -9,6 +9,11 @@
 #include "state/user_file.h"
 #include "toolkit/files.h"
 
+namespace {
+// Two numbers, with room for any blanks and old lines around them.
+constexpr qint64 kMaxSettingsBytes = 64 << 10;
+}  // namespace
+
 namespace lx {
 
 QString WithSlash(QString p) {
@@ -40,10 +45,9 @@ QString NumberText(int value) { return (value < 0 ? QString::number(value) : " "
 QByteArray NumberLine(int value) { return NumberText(value).toLatin1() + "\r\n"; }
 
 bool LoadSettings() {
-  QFile f(G.FileName);
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  const QByteArray all = f.readAll();
-  f.close();
+  const tk::FileBytes file = tk::ReadWholeFile(G.FileName, kMaxSettingsBytes, tk::Links::Refuse);
+  if (!file.ok()) return false;
+  const QByteArray& all = file.bytes;
   std::vector<int> values;
   for (QByteArray line : all.split('\n')) {
     line = line.trimmed();
@@ -65,11 +69,7 @@ bool SaveSettings() { return tk::WriteWholeFile(G.FileName, NumberLine(G.CheckIm
 
 bool WriteUsersProbe(const QString& folder) {
   if (folder.isEmpty()) return false;
-  QFile f(folder + "Private.txt");
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  const bool ok = f.write(NumberLine(-1)) > 0;
-  f.close();
-  return ok && f.error() == QFileDevice::NoError;
+  return tk::WriteWholeFile(folder + "Private.txt", NumberLine(-1));
 }
 
 void ProbeUsersFolder() {

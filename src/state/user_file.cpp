@@ -172,7 +172,8 @@ void ReportUserNotFound() {
 }
 
 void LoadUser(const QString& typedPassword) {
-  const tk::FileBytes file = tk::ReadWholeFile(G.FileName, kMaxUserFile);
+  // A link or any other file that is not regular answers as a damaged file.
+  const tk::FileBytes file = tk::ReadWholeFile(G.FileName, kMaxUserFile, tk::Links::Refuse);
   if (!file.ok()) {
     ReportUserNotFound();
     return;
@@ -210,7 +211,7 @@ void LoadUser(const QString& typedPassword) {
 void ReadTeacherPassword() {
   G.TeacherPassword = "";
   if (G.UsersPath.isEmpty()) return;
-  const tk::FileBytes file = tk::ReadWholeFile(G.UsersPath + "Teacher.txt", kMaxUserFile);
+  const tk::FileBytes file = tk::ReadWholeFile(G.UsersPath + "Teacher.txt", kMaxUserFile, tk::Links::Refuse);
   if (!file.ok()) return;
   const std::optional<QByteArray> middle = middleOf(firstLine(file.bytes).first);
   if (middle) G.TeacherPassword = StoredPasswordOf(*middle);

@@ -1,5 +1,6 @@
 // The login, new-user and user-box dialogs driven by real keys and clicks.
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
 
@@ -453,6 +454,29 @@ TEST_F(LoginTest, AReportThatReachedNoPrinterStaysUnprinted) {
   printed.delivers = true;
   QTest::mouseClick(menu().Command1, Qt::LeftButton);
   EXPECT_EQ(G.ReportPrinted, -1);
+}
+
+// A link in the users folder, even one that leads nowhere, takes its name:
+// a new user of that name would have made a file outside the folder.
+TEST_F(LoginTest, ANameWhoseFileIsALinkIsAlreadyInUse) {
+  const QString outside = path("outside/Dangle.txt");
+  ASSERT_TRUE(QFile::link(outside, G.UsersPath + "Dangle.txt"));
+  test::ModalScript script;
+  NewUserForm& n = newUser();
+  script.then(login(), [&] { QTest::mouseClick(login().Command3, Qt::LeftButton); });
+  script.then(n, [&] {
+    n.Text1->setText("Dangle");
+    n.Text2->setText("pw");
+    n.Text3->setText("pw");
+    QTest::mouseClick(n.Command1, Qt::LeftButton);
+    EXPECT_EQ(dialogs.messages.back(), "User name already in use");
+    QTest::mouseClick(n.Command2, Qt::LeftButton);
+  });
+  clickUser();
+  ASSERT_TRUE(script.done());
+  EXPECT_EQ(G.UserName, "");
+  EXPECT_FALSE(QFileInfo::exists(outside));
+  EXPECT_TRUE(QFileInfo(G.UsersPath + "Dangle.txt").isSymLink());
 }
 
 }  // namespace

@@ -439,5 +439,56 @@ TEST_F(UserFileTest, LearnersOneAfterAnotherSeeOnlyTheirOwnRecords) {
   EXPECT_EQ(G.WrongQuestions[2][1], -1);
 }
 
+// A class's shared users folder may hold links that a learner planted:
+// each is refused as a damaged file, and no save ever writes through one.
+TEST_F(UserFileTest, LinksInTheUsersFolderAreNeitherReadNorWrittenThrough) {
+  const QString outside = path("outside.txt");
+  const QByteArray theirs = "abcdefghijkl" + hashOf("own") + "mnopqrstuvwx\r\n" + numbers({" 0 ", " 14 "});
+  writeFile(outside, theirs);
+  ASSERT_TRUE(QFile::link(outside, G.UsersPath + "Link.txt"));
+  writeFile(G.UsersPath + "Teacher.txt", "");
+  QFile::remove(G.UsersPath + "Teacher.txt");
+  ASSERT_TRUE(QFile::link(outside, G.UsersPath + "Teacher.txt"));
+  writeFile(G.AppPath + kMasterPasswordFile, hashOf("keys") + "\r\n");
+  ReadMasterPassword();
+
+  ReadTeacherPassword();
+  EXPECT_EQ(G.TeacherPassword, "") << "a linked teacher's file holds no password";
+  for (const char* typed : {"own", "keys"}) {
+    dialogs.messages.clear();
+    login("Link", typed);
+    EXPECT_EQ(G.Cancelled, -1) << typed;
+    EXPECT_EQ(dialogs.messages, QStringList{"User doesn't exist"}) << typed;
+  }
+
+  // A learner whose file became a link meanwhile: the save replaces the link.
+  writeUser("Ann", hashOf("pw"), numbers({" 0 ", " 14 "}));
+  login("Ann", "pw");
+  ASSERT_EQ(G.Cancelled, 0);
+  G.UserName = "Ann";
+  QFile::remove(G.UsersPath + "Ann.txt");
+  ASSERT_TRUE(QFile::link(outside, G.UsersPath + "Ann.txt"));
+  SaveUserFile();
+  EXPECT_EQ(G.UserFileError, 0);
+  EXPECT_EQ(readFile(outside), theirs) << "the file the link led to is untouched";
+  EXPECT_FALSE(QFileInfo(G.UsersPath + "Ann.txt").isSymLink());
+
+  // The probe and the settings file are replaced, never written through.
+  ASSERT_TRUE(QFile::link(outside, G.UsersPath + "Private.txt"));
+  ProbeUsersFolder();
+  EXPECT_EQ(G.UsersPath, path("app/Users/"));
+  EXPECT_FALSE(QFileInfo(G.UsersPath + "Private.txt").isSymLink());
+  G.FileName = G.WinPath + "winlx.dat";
+  writeFile(path("settings.dat"), "-1 \r\n 17 \r\n");
+  ASSERT_TRUE(QFile::link(path("settings.dat"), G.FileName));
+  G.TextSize = 14;
+  EXPECT_FALSE(LoadSettings());
+  EXPECT_EQ(G.TextSize, 14);
+  EXPECT_TRUE(SaveSettings());
+  EXPECT_FALSE(QFileInfo(G.FileName).isSymLink());
+  EXPECT_EQ(readFile(path("settings.dat")), "-1 \r\n 17 \r\n");
+  EXPECT_EQ(readFile(outside), theirs);
+}
+
 }  // namespace
 }  // namespace lx
