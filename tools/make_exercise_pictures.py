@@ -1202,13 +1202,17 @@ def questions_with_pictures():
     return found
 
 
+# "Prefixes" shows the program's own question picture on these questions;
+# its folder holds a copy, so that the editor finds the picture it names.
+SHARED = {("Prefixes", q) for q in (2, 4, 7, 10)}
+SHARED_PICTURE = ROOT.parent / "Images" / "Question.bmp"
+
+
 def check():
     wanted = questions_with_pictures()
-    have = set(PICTURES)
+    have = set(PICTURES) | SHARED
     bad = 0
     for key in sorted(wanted - have):
-        if key[0] == "Prefixes":
-            continue  # it shows the program's shared question picture
         print("no drawing for %s, question %d" % key)
         bad = 1
     for key in sorted(have - wanted):
@@ -1240,6 +1244,8 @@ def main(argv):
         folder.mkdir(parents=True, exist_ok=True)
         img.save(folder / f"{name} Picture {q}.bmp", "BMP")
         drawn.append(((name, q), img))
+    for name, q in sorted(SHARED):
+        (ROOT / name / f"{name} Picture {q}.bmp").write_bytes(SHARED_PICTURE.read_bytes())
     if argv[:1] == ["--sheet"] and len(argv) == 2:
         sheet(argv[1], drawn)
     return 0

@@ -27,12 +27,6 @@ QStringList TopicFolders() {
   return names;
 }
 
-// The questions of "Prefixes" that show the program's shared question
-// picture rather than one of their own.
-bool SharedPicture(const QString& folder, int q) {
-  return folder == "Prefixes" && (q == 2 || q == 4 || q == 7 || q == 10);
-}
-
 QSet<int> kindsFor(int type) {
   switch (type) {
     case 0: return {1, 2};
@@ -146,7 +140,7 @@ TEST_F(BundledExercises, FilesReadAndFitTheirType) {
         for (const QString& alt : s->Alternatives[q].split('*'))
           EXPECT_EQ(sortedWords(alt), sortedWords(s->Sentence[q])) << alt.toStdString();
       }
-      if (s->HasPicture[q] && !SharedPicture(name, q)) expectedFiles << QString("%1 Picture %2.bmp").arg(name).arg(q);
+      if (s->HasPicture[q]) expectedFiles << QString("%1 Picture %2.bmp").arg(name).arg(q);
     }
 
     // Beside the file only its note and the pictures its questions name.
