@@ -2,6 +2,8 @@
 
 #include <sodium.h>
 
+#include <QRegularExpression>
+
 #include "toolkit/ansi.h"
 
 namespace lx {
@@ -30,8 +32,17 @@ QString HashPassword(const QString& typed) {
 
 void SetPasswordHashingFails(bool fails) { hashingFails = fails; }
 
+bool LooksLikePasswordHash(const QByteArray& stored) { return stored.startsWith(kPrefix); }
+
 bool IsPasswordHash(const QString& stored) {
   if (!stored.startsWith(QLatin1String(kPrefix)) || stored.size() >= int(crypto_pwhash_STRBYTES)) return false;
+  // $argon2id$v=19$m=<KiB>,t=<passes>,p=<lanes>$<salt>$<hash>
+  static const QRegularExpression form(QStringLiteral(R"(^\$argon2id\$v=19\$m=(\d{1,10}),t=(\d{1,10}),p=\d{1,10}\$)"));
+  const QRegularExpressionMatch m = form.match(stored);
+  if (!m.hasMatch()) return false;
+  const qulonglong memoryKiB = m.captured(1).toULongLong();
+  const qulonglong passes = m.captured(2).toULongLong();
+  if (memoryKiB > crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024 || passes > crypto_pwhash_OPSLIMIT_INTERACTIVE) return false;
   initSodium();
   const QByteArray s = stored.toLatin1();
   // -1 means the string is no well-formed hash.
@@ -61,6 +72,7 @@ QByteArray UnscramblePassword(const QByteArray& scrambled) {
 QString StoredPasswordOf(const QByteArray& middle) {
   const QString asText = QString::fromLatin1(middle);
   if (IsPasswordHash(asText)) return asText;
+  if (LooksLikePasswordHash(middle)) return {};  // a hash we refuse is no old password either
   const QByteArray plain = UnscramblePassword(middle);
   return plain.isEmpty() ? QString() : HashPassword(tk::fromAnsi(plain));
 }

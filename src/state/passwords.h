@@ -11,9 +11,14 @@ namespace lx {
 QString HashPassword(const QString& typed);
 // For tests: stands for a machine that cannot give the hash its memory.
 void SetPasswordHashingFails(bool fails);
-// True when `stored` is a hash made by HashPassword (or any Argon2id hash in
-// the same standard form).
+// True when `stored` is a hash made by HashPassword, or any Argon2id hash in
+// the same standard form that costs no more memory and no more passes than
+// ours: a file anyone can write must not make each login take seconds or
+// gigabytes.
 bool IsPasswordHash(const QString& stored);
+// True when `stored` has the form of an Argon2id hash, whatever it costs; a
+// file holding one that IsPasswordHash refuses is a damaged file.
+bool LooksLikePasswordHash(const QByteArray& stored);
 // True when `typed` is the password `stored` stands for. An empty stored
 // password opens nothing.
 bool PasswordMatches(const QString& stored, const QString& typed);

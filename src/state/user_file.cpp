@@ -181,6 +181,11 @@ void LoadUser(const QString& typedPassword) {
   const auto [line, rest] = firstLine(file.bytes);
   const std::optional<QByteArray> middle = middleOf(line);
 
+  // A hash that costs more than ours, or is malformed, makes a damaged file.
+  if (middle && LooksLikePasswordHash(*middle) && !IsPasswordHash(QString::fromLatin1(*middle))) {
+    ReportUserNotFound();
+    return;
+  }
   // The file's own password: a hash, or the old scramble read back.
   bool own = false;
   QString stored, plain;
