@@ -88,7 +88,8 @@ def spell(modules):
         words = set()
         for t in texts:
             words |= {w.strip("'") for w in re.findall(r"[A-Za-z\xc0-\xff'-]+", t)}
-        words = {w for w in words if w and w.strip("-") and w not in allowed}
+        # An affix as a note writes it ("-ed", "un-") is no word to look up.
+        words = {w for w in words if w and not w.startswith("-") and not w.endswith("-") and w not in allowed}
         for part in {p for w in words for p in w.split("-") if p}:
             words.add(part)
         words = {w for w in words if "-" not in w}

@@ -10,6 +10,7 @@ PACKAGES=(
   libsodium-dev
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
   xvfb xauth
+  python3 hunspell hunspell-en-gb hunspell-en-us
 )
 
 missing=()

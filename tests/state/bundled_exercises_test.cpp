@@ -96,6 +96,25 @@ TEST_F(BundledExercises, EveryFolderIsATopicOfTheMenu) {
     EXPECT_TRUE(topics.contains(folder)) << folder.toStdString();
 }
 
+// Every click in the menu opens an exercise: each of its topics has its file
+// under the topic's own name, which reads, holds 8 questions up to the
+// type's limit and has a screen to play it.
+TEST_F(BundledExercises, EveryTopicOfTheMenuHasItsExercise) {
+  const QStringList topics = TopicFolders();
+  ASSERT_EQ(topics.size(), 150);
+  for (const QString& name : topics) {
+    SCOPED_TRACE(name.toStdString());
+    auto s = std::make_unique<Shared>();
+    ASSERT_TRUE(ParseExercise(readFile(exercisesDir() + "/" + name + "/" + name + ".eal"), *s));
+    EXPECT_NE(ScreenOfType(s->ExerciseType), 0);
+    EXPECT_GE(s->QuestionCount, 8);
+    EXPECT_LE(s->QuestionCount, s->ExerciseType == 5 || s->ExerciseType == 10 || s->ExerciseType == 11 ? 15 : 20);
+    for (int q = 1; q <= s->QuestionCount; ++q)
+      if (s->HasPicture[q])
+        EXPECT_TRUE(QFile::exists(QString("%1/%2/%2 Picture %3.bmp").arg(exercisesDir(), name).arg(q))) << q;
+  }
+}
+
 TEST_F(BundledExercises, FilesReadAndFitTheirType) {
   for (const QString& name : QDir(exercisesDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
     SCOPED_TRACE(name.toStdString());

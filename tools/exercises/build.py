@@ -234,8 +234,16 @@ written = {}
 spelling = {}
 
 
-def right_texts(ex_type, q):
-    yield solved(ex_type, q)
+# "Prefixes" reads these questions back with the prefix joined to the rest
+# of the word, as the learner sees them solved.
+JOINED_PREFIXES = {1, 3, 5, 6, 8, 9}
+
+
+def right_texts(name, n, ex_type, q):
+    if name == "Prefixes" and n in JOINED_PREFIXES:
+        yield joined(q["before"], q["answer"] + q["after"])
+    else:
+        yield solved(ex_type, q)
     yield q.get("instr", "")
     if q["kind"] != 8:
         yield from q.get("alts", "").split("*")
@@ -272,7 +280,7 @@ def write(name, ex_type, questions, note=None):
     if name in written:
         raise ExerciseError("%s: written twice" % name)
     written[name] = [squash(solved(ex_type, q)) for q in questions]
-    spelling[name] = [t for q in questions for t in right_texts(ex_type, q)] + lines
+    spelling[name] = [t for n, q in enumerate(questions, 1) for t in right_texts(name, n, ex_type, q)] + lines
 
     folder = out_root / name
     folder.mkdir(parents=True, exist_ok=True)

@@ -82,24 +82,24 @@ PREFIXES
 
 A prefix is a small part that we put at the start of a word.
 It changes the meaning of the word, but the spelling of the
-word itself stays the same: un + kind = unkind.
+word itself stays the same: un- + kind = unkind.
 
 Prefixes that mean "not" or "the opposite":
-  un: unfair, unusual, unzip
-  dis: disobey, disappear, disconnect
-  in: invisible, informal
-  in changes its spelling before some letters:
+  un-: unfair, unusual, unzip
+  dis-: disobey, disappear, disconnect
+  in-: invisible, informal
+  in- changes its spelling before some letters:
     immature, impatient (before m and p)
     illegal (before l), irregular (before r)
 
 Other prefixes:
-  re means "again": rebuild, reopen, retell
-  mis means "wrongly": misspell, misread
-  over means "too much": overeat, overcook
-  pre means "before": preschool, prehistoric
+  re- means "again": rebuild, reopen, retell
+  mis- means "wrongly": misspell, misread
+  over- means "too much": overeat, overcook
+  pre- means "before": preschool, prehistoric
 
-Take care with double letters: mis + spell = misspell,
-dis + satisfied = dissatisfied, un + necessary = unnecessary.
+Take care with double letters: mis- + spell = misspell,
+dis- + satisfied = dissatisfied, un- + necessary = unnecessary.
 """)
 
 

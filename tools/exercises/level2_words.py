@@ -301,7 +301,7 @@ im- before m and p:
 
 So these words have a double letter: illegible, irrational.
 The same happens with un- before n:
-    un + natural = unnatural, un + necessary = unnecessary
+    un- + natural = unnatural, un- + necessary = unnecessary
 
 dis- and un- also make many negative adjectives:
     respectful - disrespectful, believable - unbelievable
