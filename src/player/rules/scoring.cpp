@@ -17,7 +17,11 @@ void RecordAttempt(Shared& s) {
   s.Attempted[t] = -1;
   // A best out of another question count means nothing against this one.
   const i16 best = static_cast<i16>(std::min<int>(s.BestScore[t], count));
-  if (s.RecordMax[t] != count) {
+  const bool restart = s.RecordMax[t] != count;
+  // The wrong questions on record are those of the attempt that set the best,
+  // so that the listing names the questions of one attempt.
+  const bool setsBest = restart || s.Score >= s.RecordBest[t];
+  if (restart) {
     s.RecordBest[t] = best;
     s.FullMarksUnseen[t] = 0;
   } else if (best > s.RecordBest[t]) {
@@ -28,7 +32,8 @@ void RecordAttempt(Shared& s) {
   if (s.RecordBest[t] == count)
     s.FullMarksUnseen[t] = (s.ReadText[t] != -1 || s.FullMarksUnseen[t] == -1) ? -1 : 0;
 
-  for (int q = 1; q <= count; ++q) s.WrongQuestions[q][t] = s.ItemCorrect[q] == 0 ? -1 : 0;
+  if (setsBest)
+    for (int q = 1; q <= count; ++q) s.WrongQuestions[q][t] = s.ItemCorrect[q] == 0 ? -1 : 0;
 }
 
 QString ScoreLine(int score, int count) {

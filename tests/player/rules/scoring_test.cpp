@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "test_support.h"
 
 namespace lx::player {
@@ -100,6 +102,37 @@ TEST_F(Scoring, WrongQuestionsUpToTheCountOnly) {
   attempt(10, 6);
   for (int q = 1; q <= 10; ++q) EXPECT_EQ(G.WrongQuestions[q][7], q <= 6 ? 0 : -1) << q;
   for (int q = 11; q <= 20; ++q) EXPECT_EQ(G.WrongQuestions[q][7], -1) << q;
+}
+
+// The wrong questions on record are always those of the attempt that set
+// the best: a weaker attempt leaves them, and a new count starts them again.
+TEST_F(Scoring, TheWrongQuestionsAreThoseOfTheAttemptThatSetTheBest) {
+  auto attemptWrong = [](int count, std::initializer_list<int> wrong) {
+    G.QuestionCount = static_cast<i16>(count);
+    G.Score = static_cast<i16>(count - int(wrong.size()));
+    for (int q = 1; q <= 20; ++q) G.ItemCorrect[q] = q <= count ? -1 : 0;
+    for (int q : wrong) G.ItemCorrect[q] = 0;
+    RecordAttempt(G);
+  };
+  auto wrongOnRecord = [] {
+    std::vector<int> out;
+    for (int q = 1; q <= 20; ++q)
+      if (G.WrongQuestions[q][7] != 0) out.push_back(q);
+    return out;
+  };
+  attemptWrong(8, {2, 8});
+  EXPECT_EQ(wrongOnRecord(), (std::vector<int>{2, 8}));
+  attemptWrong(8, {1, 2, 3, 4, 5});  // 3 of 8: the best stays 6 of 8, with its own questions
+  EXPECT_EQ(G.RecordBest[7], 6);
+  EXPECT_EQ(wrongOnRecord(), (std::vector<int>{2, 8}));
+  attemptWrong(8, {4, 5});  // as good as the best: the latest attempt's questions
+  EXPECT_EQ(wrongOnRecord(), (std::vector<int>{4, 5}));
+  attemptWrong(8, {7});
+  EXPECT_EQ(G.RecordBest[7], 7);
+  EXPECT_EQ(wrongOnRecord(), (std::vector<int>{7}));
+  attemptWrong(10, {1, 2, 3, 4, 5, 6});  // the file grew: the record starts again
+  EXPECT_EQ(G.RecordMax[7], 10);
+  EXPECT_EQ(wrongOnRecord(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
 }
 
 TEST_F(Scoring, NoRecordsWithoutAnExercise) {
