@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "state/helpers.h"
@@ -142,6 +143,42 @@ void ReadUserRecords(const QByteArray& rest, Shared& s) {
     if (!readRecord(in, s, t)) return;
 }
 
+void MergeStoredRecords(Shared& ours, const Shared& theirs) {
+  auto take = [&](int t) {
+    ours.Attempted[t] = theirs.Attempted[t];
+    ours.RecordBest[t] = theirs.RecordBest[t];
+    ours.RecordMax[t] = theirs.RecordMax[t];
+    ours.FullMarksUnseen[t] = theirs.FullMarksUnseen[t];
+    for (int q = 0; q <= kMaxQuestions; ++q) ours.WrongQuestions[q][t] = theirs.WrongQuestions[q][t];
+  };
+  for (int t = 0; t <= kLastStored; ++t) {
+    if (theirs.Attempted[t] == 0) continue;
+    if (ours.Attempted[t] == 0) {
+      take(t);
+    } else if (ours.RecordMax[t] != theirs.RecordMax[t]) {
+      if (ours.Attempts[t] == 0) take(t);
+    } else if (theirs.RecordBest[t] > ours.RecordBest[t]) {
+      take(t);
+    } else if (theirs.RecordBest[t] == ours.RecordBest[t] && theirs.FullMarksUnseen[t] == -1) {
+      ours.FullMarksUnseen[t] = -1;
+    }
+  }
+}
+
+namespace {
+
+// What another computer saved in the file since: taken in before the file
+// is written again, so that its work is not wiped.
+void mergeFileOnDisk(const QString& path) {
+  const tk::FileBytes file = tk::ReadWholeFile(path, kMaxUserFile, tk::Links::Refuse);
+  if (!file.ok()) return;
+  auto theirs = std::make_unique<Shared>();
+  ReadUserRecords(firstLine(file.bytes).second, *theirs);
+  MergeStoredRecords(G, *theirs);
+}
+
+}  // namespace
+
 void SaveUserFile() {
   if (G.UserName.isEmpty()) return;
   G.UserFileError = 0;
@@ -162,6 +199,7 @@ void SaveUserFile() {
     G.UserPassword = stored;
     if (teachers) G.TeacherPassword = G.UserPassword;
   }
+  mergeFileOnDisk(G.FileName);
   const QByteArray line = randomLetters() + G.UserPassword.toLatin1() + randomLetters();
   if (!tk::WriteWholeFile(G.FileName, UserFileBytes(G, line))) cantWrite();
 }

@@ -43,4 +43,14 @@ QByteArray UserFileBytes(const Shared& s, const QByteArray& passwordLine);
 // records of exercises 0..200, stopping quietly at the first fault.
 void ReadUserRecords(const QByteArray& rest, Shared& s);
 
+// The stored records of `theirs` (the file as another computer saved it)
+// taken into `ours`, so that a learner logged in on two computers at once
+// loses no recorded attempt: an exercise attempted on either stays
+// attempted, the better best stays with its wrong questions and its
+// full-marks mark, and where the two counts differ, the record of the
+// computer that played the exercise in this session wins (it started the
+// record again for the file as it is now). The settings are left as `ours`
+// has them.
+void MergeStoredRecords(Shared& ours, const Shared& theirs);
+
 }  // namespace lx

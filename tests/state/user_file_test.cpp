@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <sys/resource.h>
 #include <csignal>
+#include <memory>
 #include <unistd.h>
 
 #include "state/passwords.h"
@@ -488,6 +489,95 @@ TEST_F(UserFileTest, LinksInTheUsersFolderAreNeitherReadNorWrittenThrough) {
   EXPECT_FALSE(QFileInfo(G.FileName).isSymLink());
   EXPECT_EQ(readFile(path("settings.dat")), "-1 \r\n 17 \r\n");
   EXPECT_EQ(readFile(outside), theirs);
+}
+
+// One learner logged in on two computers at once, both saving into one
+// folder: neither save wipes what the other recorded, and the settings of the
+// computer that saves win.
+TEST_F(UserFileTest, TwoComputersSavingOneLearnerLoseNoAttempt) {
+  writeUser("Ann", hashOf("pw"), numbers({"-1 ", " 14 "}));
+  auto logIn = [&] {
+    login("Ann", "pw");
+    EXPECT_EQ(G.Cancelled, 0);
+    G.UserName = "Ann";
+    G.Attempts.fill(0);
+    return std::make_unique<Shared>(G);
+  };
+  // A finished attempt of exercise t: `score` of `count`, the first ones right.
+  auto attempt = [](Shared& s, int t, int count, int score) {
+    s.Attempts[t] += 1;
+    s.Attempted[t] = -1;
+    s.RecordMax[t] = static_cast<i16>(count);
+    if (score >= s.RecordBest[t] || s.Attempts[t] == 1) {
+      s.RecordBest[t] = static_cast<i16>(score);
+      for (int q = 1; q <= count; ++q) s.WrongQuestions[q][t] = q > score ? -1 : 0;
+    }
+    s.FullMarksUnseen[t] = score == count ? -1 : 0;
+  };
+  auto save = [](Shared& s) {
+    G = s;
+    SaveUserFile();
+    EXPECT_EQ(G.UserFileError, 0);
+    s = G;
+  };
+  std::unique_ptr<Shared> a = logIn();  // one classroom
+  std::unique_ptr<Shared> b = logIn();  // the other
+
+  attempt(*b, 3, 10, 10);  // full marks on B
+  attempt(*b, 7, 10, 8);
+  save(*b);
+  attempt(*a, 5, 8, 6);  // A knows nothing of B's work
+  attempt(*a, 7, 10, 5);
+  a->TextSize = 16;
+  save(*a);  // Options -> OK on A
+  EXPECT_EQ(a->RecordBest[3], 10) << "A now holds B's work too";
+
+  b->TextSize = 12;
+  save(*b);
+  for (const char* who : {"after both saves"}) {
+    SCOPED_TRACE(who);
+    login("Ann", "pw");
+    ASSERT_EQ(G.Cancelled, 0);
+    EXPECT_EQ(G.TextSize, 12) << "the settings of the last computer to save";
+    EXPECT_EQ(G.Attempted[3], -1);
+    EXPECT_EQ(G.RecordBest[3], 10);
+    EXPECT_EQ(G.FullMarksUnseen[3], -1);
+    EXPECT_EQ(G.Attempted[5], -1);
+    EXPECT_EQ(G.RecordBest[5], 6);
+    EXPECT_EQ(G.WrongQuestions[7][5], -1);
+    EXPECT_EQ(G.RecordBest[7], 8) << "the better best stays, with its wrong questions";
+    EXPECT_EQ(G.WrongQuestions[9][7], -1);
+    EXPECT_EQ(G.WrongQuestions[6][7], 0);
+  }
+}
+
+TEST_F(UserFileTest, MergingKeepsTheRecordOfTheCountPlayedInThisSession) {
+  Shared ours, theirs;
+  // Exercise 1: the file changed from 10 to 12 questions; we played 12 now.
+  ours.Attempted[1] = theirs.Attempted[1] = -1;
+  ours.Attempts[1] = 1;
+  ours.RecordMax[1] = 12;
+  ours.RecordBest[1] = 4;
+  theirs.RecordMax[1] = 10;
+  theirs.RecordBest[1] = 9;
+  // Exercise 2: only they played it, against a new count.
+  ours.Attempted[2] = theirs.Attempted[2] = -1;
+  ours.RecordMax[2] = 10;
+  ours.RecordBest[2] = 9;
+  theirs.RecordMax[2] = 12;
+  theirs.RecordBest[2] = 3;
+  theirs.WrongQuestions[12][2] = -1;
+  // Exercise 4: equal bests, full marks unseen on their side only.
+  ours.Attempted[4] = theirs.Attempted[4] = -1;
+  ours.RecordMax[4] = theirs.RecordMax[4] = ours.RecordBest[4] = theirs.RecordBest[4] = 8;
+  theirs.FullMarksUnseen[4] = -1;
+  MergeStoredRecords(ours, theirs);
+  EXPECT_EQ(ours.RecordMax[1], 12);
+  EXPECT_EQ(ours.RecordBest[1], 4);
+  EXPECT_EQ(ours.RecordMax[2], 12);
+  EXPECT_EQ(ours.RecordBest[2], 3);
+  EXPECT_EQ(ours.WrongQuestions[12][2], -1);
+  EXPECT_EQ(ours.FullMarksUnseen[4], -1);
 }
 
 }  // namespace
