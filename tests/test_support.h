@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QEvent>
+#include <QObject>
+#include <QPoint>
+#include <QWidget>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <ostream>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "toolkit/browser.h"
 #include "toolkit/dialogs.h"
@@ -29,6 +34,17 @@ inline void PrintTo(const QStringList& l, std::ostream* os) {
 QT_END_NAMESPACE
 
 namespace lx::test {
+
+// Where a window stood when its native window was made, the moment that
+// settles where a window manager frames it.
+struct PlaceWhenMade : QObject {
+  explicit PlaceWhenMade(QWidget* w) { w->installEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::WinIdChange && !made) made = static_cast<QWidget*>(o)->pos();
+    return false;
+  }
+  std::optional<QPoint> made;
+};
 
 class Environment : public ::testing::Environment {
  public:

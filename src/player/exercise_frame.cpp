@@ -544,7 +544,7 @@ void ExerciseFrame::TimerEnd_Timer() {
   tk::EndProgram();
 }
 
-void ExerciseFrame::Shown() { Resized(); }
+void ExerciseFrame::Placing() { Resized(); }
 
 void ExerciseFrame::Resized() { KeepFullSizePlace(*this, Background); }
 

@@ -132,7 +132,7 @@ class ExerciseFrame : public ExerciseScreen {
   void KeyPress(int& ascii) override;
   bool QueryUnload() override;
   void Resized() override;
-  void Shown() override;
+  void Placing() override;
 
   // The steps of a check and of the end of an attempt.
   void CheckAllAnswers();

@@ -253,6 +253,6 @@ bool ViewerFrame::QueryUnload() {
 }
 
 void ViewerFrame::Resized() { KeepFullSizePlace(*this, Background); }
-void ViewerFrame::Shown() { KeepFullSizePlace(*this, Background); }
+void ViewerFrame::Placing() { KeepFullSizePlace(*this, Background); }
 
 }  // namespace lx::player

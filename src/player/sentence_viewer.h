@@ -34,7 +34,7 @@ class ViewerFrame : public SentenceViewer {
   void KeyDown(int& keyCode, int shift) override;
   bool QueryUnload() override;
   void Resized() override;
-  void Shown() override;
+  void Placing() override;
 
   tk::PictureBox* Background;
   tk::Label* FileNameBox;

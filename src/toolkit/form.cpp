@@ -24,6 +24,7 @@ Form::~Form() {
 
 void Form::ShowModeless() {
   setWindowModality(Qt::NonModal);
+  if (!isVisible()) Placing();
   show();
   raise();
   activateWindow();
@@ -37,6 +38,7 @@ void Form::ShowModal() {
   QPointer<Form> self(this);
   // The window that was active gets the keys back afterwards.
   QPointer<QWidget> caller = QApplication::activeWindow();
+  if (!isVisible()) Placing();
   show();
   raise();
   activateWindow();

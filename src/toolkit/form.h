@@ -72,6 +72,11 @@ class Form : public QWidget, private LiveCount {
   // The close box: return false to refuse.
   virtual bool QueryUnload() { return true; }
   virtual void Resized() {}
+  // Before the window goes on screen, each time it is shown: where it is to
+  // stand. A window placed only once it is showing lands, on its first show
+  // under a window manager, where its inner area should have been, because
+  // the size of the manager's frame is not known yet.
+  virtual void Placing() {}
   virtual void Shown() {}
 
   // The character code a key event stands for (Ctrl+letter 1..26, Enter 13,

@@ -381,7 +381,13 @@ TEST_F(Exercise1Test, MaximisingKeepsThePageInPlace) {
   G.MenuLeft = 300;
   G.MenuTop = 200;
   typed(1, "I", "am", "here.");
+  // Placed only once showing, a window manager's frame would put it a title
+  // bar off its place on its first show.
+  test::PlaceWhenMade place(forms::exerciseScreen(1));
   Exercise1& e = screen();
+  ASSERT_TRUE(place.made.has_value());
+  EXPECT_EQ(tk::twips(place.made->x()), 300);
+  EXPECT_EQ(tk::twips(place.made->y()), tk::twips(tk::px(200)));
   EXPECT_EQ(e.Left(), 300);
   e.setState(tk::WindowState::Maximized);
   EXPECT_TRUE(test::waitUntil([&] { return std::abs(tk::left(e.Background) - 1700) < 15; }));

@@ -292,7 +292,11 @@ TEST_F(SentenceViewerTest, TakesTheMenusPlaceAndKeepsThePageWhenMaximised) {
   G.MenuLeft = 600;
   G.MenuTop = 300;
   sentences(1);
+  test::PlaceWhenMade place(forms::readingScreen(1));
   ReadingScreen& v = reading(1);
+  ASSERT_TRUE(place.made.has_value()) << "placed before it is made on screen";
+  EXPECT_EQ(tk::twips(place.made->x()), 600);
+  EXPECT_EQ(tk::twips(place.made->y()), 300);
   EXPECT_EQ(v.Left(), 600);
   EXPECT_EQ(v.Top(), 300);
   EXPECT_EQ(tk::width(&v), 14085);

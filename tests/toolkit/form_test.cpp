@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <vector>
 #include <QTimer>
 
 #include "toolkit/controls.h"
@@ -106,6 +107,30 @@ TEST(FormTest, ItsPictureStandsAtTheTopLeftOverTheBackColour) {
   f.setPicture(QImage());  // a missing file: the plain colour
   shot = f.grab().toImage();
   EXPECT_EQ(QColor(shot.pixel(5, 5)), QColor(0x80, 0x80, 0x80));
+}
+
+// Where a window stands is settled before it goes on screen, each time: a
+// window manager frames a window placed only once it is showing one frame
+// off on its first show.
+TEST(FormTest, AWindowIsPlacedBeforeItIsMadeOnScreen) {
+  struct Placed : Form {
+    void Placing() override {
+      calls.push_back({testAttribute(Qt::WA_WState_Created), isVisible()});
+      MoveTo(3000, 1500);
+    }
+    std::vector<std::pair<bool, bool>> calls;  // made on screen, visible
+  } w;
+  w.ShowModeless();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  ASSERT_EQ(w.calls.size(), 1u);
+  EXPECT_EQ(w.calls[0], std::make_pair(false, false));
+  EXPECT_EQ(w.Left(), 3000);
+  w.ShowModeless();
+  EXPECT_EQ(w.calls.size(), 1u) << "a window on screen stays where it is";
+  w.Hide();
+  w.ShowModeless();
+  EXPECT_EQ(w.calls.size(), 2u);
+  w.Hide();
 }
 
 TEST(FormTest, CloseRequestCanBeRefused) {
