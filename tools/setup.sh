@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6opengl6-dev libgl-dev qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsodium-dev
+  libsodium-dev libcups2-dev
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
   xvfb xauth
   python3 hunspell hunspell-en-gb hunspell-en-us

@@ -10,6 +10,10 @@
 #include <QStandardPaths>
 #include <algorithm>
 
+#ifdef LEXAVO_HAVE_CUPS
+#include <cups/cups.h>
+#endif
+
 #include "toolkit/dialogs.h"
 #include "toolkit/random_source.h"
 #include "toolkit/services.h"
@@ -38,14 +42,34 @@ bool openNewFile(const QString& folder, QFile& file) {
   return false;
 }
 
-bool printOnPrinter(const QPrinterInfo& info, const PrintDocument& doc) {
+#ifdef LEXAVO_HAVE_CUPS
+// Qt's CUPS backend sets neither an error nor an abort when the queue
+// refuses the job; CUPS itself says so.
+bool queueAcceptsJobs(const QString& name) {
+  cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.toLocal8Bit().constData(), nullptr);
+  if (!dest) return false;
+  const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+  const bool ok = !accepting || qstrcmp(accepting, "true") == 0;
+  cupsFreeDests(1, dest);
+  return ok;
+}
+// The outcome of the print system's last request, the job Qt sent.
+bool jobWasMade() { return cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE; }
+#else
+bool queueAcceptsJobs(const QString&) { return true; }
+bool jobWasMade() { return true; }
+#endif
+
+}  // namespace
+
+bool PrintOnDefaultPrinter(const PrintDocument& doc) {
+  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  if (info.isNull() || !queueAcceptsJobs(info.printerName())) return false;
   QPrinter printer(info, QPrinter::HighResolution);
   printer.setDocName("Lexavo printout");
   if (!renderDocument(printer, doc)) return false;
-  return printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
+  return printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted && jobWasMade();
 }
-
-}  // namespace
 
 bool renderDocument(QPagedPaintDevice& device, const PrintDocument& doc) {
   QPainter painter;
@@ -97,11 +121,11 @@ QString documentsFolder() {
   return docs.isEmpty() ? QDir::homePath() : docs;
 }
 
-SystemPrintOutput::SystemPrintOutput() : pdf_(documentsFolder()) {}
+SystemPrintOutput::SystemPrintOutput(PrintOnPrinter printer, QString pdfFolder)
+    : printer_(std::move(printer)), pdf_(std::move(pdfFolder)) {}
 
 bool SystemPrintOutput::send(const PrintDocument& doc) {
-  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (!info.isNull() && printOnPrinter(info, doc)) return true;
+  if (printer_(doc)) return true;
   return pdf_.send(doc);
 }
 

@@ -2,12 +2,15 @@
 // The real destinations of a printout: the system's default printer and,
 // when there is none, a PDF file in the user's documents folder.
 #include <QString>
+#include <functional>
 
 #include "toolkit/printer.h"
 
 class QPagedPaintDevice;
 
 namespace lx::tk {
+
+QString documentsFolder();
 
 // Paints the document page by page on a device whose painting origin is the
 // top-left corner of its printable area; pages laid out for more room than
@@ -29,19 +32,24 @@ class PdfPrintOutput : public PrintOutput {
   QString folder_;
 };
 
-// The default printer when the system has one that accepts the document,
-// else a PDF file in the documents folder.
+// Prints a document on the system's default printer: true only when the
+// print system took the job into a queue that accepts it.
+using PrintOnPrinter = std::function<bool(const PrintDocument& doc)>;
+bool PrintOnDefaultPrinter(const PrintDocument& doc);
+
+// The default printer when the system has one that takes the document,
+// else a PDF file in the documents folder; a printout that was not
+// delivered never counts as delivered.
 class SystemPrintOutput : public PrintOutput {
  public:
-  SystemPrintOutput();
+  explicit SystemPrintOutput(PrintOnPrinter printer = PrintOnDefaultPrinter, QString pdfFolder = documentsFolder());
   bool send(const PrintDocument& doc) override;
   // The default printer's printable height, else the PDF's.
   int pageHeight() override;
 
  private:
+  PrintOnPrinter printer_;
   PdfPrintOutput pdf_;
 };
-
-QString documentsFolder();
 
 }  // namespace lx::tk

@@ -108,5 +108,31 @@ TEST_F(PrintPdfTest, NothingPrintedWritesNoFile) {
   EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+// A printer that refuses the job (a queue that takes no jobs, a job the print
+// system turned away) never counts as delivered: the printout becomes a PDF
+// with its message. One that takes the job leaves no PDF behind.
+TEST_F(PrintPdfTest, APrintoutThePrinterRefusesBecomesAPdf) {
+  for (const bool accepts : {false, true}) {
+    SCOPED_TRACE(accepts ? "accepted" : "refused");
+    dialogs.messages.clear();
+    const qsizetype before = QDir(folder).entryList({"*.pdf"}, QDir::Files).size();
+    int offered = 0;
+    SystemPrintOutput system(
+        [&](const PrintDocument& doc) {
+          ++offered;
+          EXPECT_FALSE(doc.pages.empty());
+          return accepts;
+        },
+        folder);
+    services().setPrintOutput(&system);
+    EXPECT_TRUE(printTwoPages("Lexavo Work Record", "Exercise: Nouns"));
+    services().setPrintOutput(pdf.get());
+    EXPECT_EQ(offered, 1);
+    EXPECT_EQ(QDir(folder).entryList({"*.pdf"}, QDir::Files).size(), before + (accepts ? 0 : 1));
+    EXPECT_EQ(dialogs.messages.size(), accepts ? 0 : 1);
+    if (!accepts) EXPECT_TRUE(dialogs.messages[0].startsWith("No printer could be used"));
+  }
+}
+
 }  // namespace
 }  // namespace lx::tk
