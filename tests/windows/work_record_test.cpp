@@ -29,7 +29,7 @@ class WorkRecordTest : public test::AppTest {
 
 TEST_F(WorkRecordTest, HeaderAndOneBlockOfEachKind) {
   Shared s;
-  s.UserName = "Ann Lee";
+  s.SessionUser = "Ann Lee";
   s.ReadNote[3] = -1;  // read only
   s.ReadText[3] = -1;
   s.Attempts[7] = 1;
@@ -74,7 +74,7 @@ TEST_F(WorkRecordTest, HeaderAndOneBlockOfEachKind) {
 
 TEST_F(WorkRecordTest, NoWorkPrintsTheHeaderOnly) {
   Shared s;
-  s.UserName = "Bo";
+  s.SessionUser = "Bo";
   EXPECT_EQ(print(s).pages[0].lines(),
             (QStringList{"Lexavo Work Record", "", "", "Date: " + tk::ShortDate(QDate(2027, 3, 4)), "", "Name: Bo", ""}));
 }
@@ -84,7 +84,7 @@ TEST_F(WorkRecordTest, NoWorkPrintsTheHeaderOnly) {
 // every further page starts with two empty lines.
 TEST_F(WorkRecordTest, PagesBreakBetweenWholeBlocksOnA4AndLetter) {
   Shared s;
-  s.UserName = "Cy";
+  s.SessionUser = "Cy";
   for (int e = 0; e <= 220; e += 3) {
     s.Attempts[e] = static_cast<i16>(1 + e % 3);
     s.ReadNote[e] = e % 2 ? -1 : 0;
@@ -132,7 +132,7 @@ TEST_F(WorkRecordTest, ABlockOfSeveralAttemptsAtTheFootOfAPageStaysWhole) {
       for (int fours = 0; fours <= 2; ++fours) {
         SCOPED_TRACE(testing::Message() << height << ": " << threes << " + " << fours);
         Shared s;
-        s.UserName = "Ed";
+        s.SessionUser = "Ed";
         int e = 0;
         for (int i = 0; i < threes + fours; ++i, ++e) {
           s.ReadNote[e] = -1;
