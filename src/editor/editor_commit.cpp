@@ -69,7 +69,7 @@ void Editor::ComOK_Click() {
   NewQuestionPending = false;
   editor::StoreQuestion(f, k, G, q);
 
-  const bool room = G.QuestionCount < QuestionLimit(G);
+  const bool room = roomForQuestion();
   ComNew->setEnabled(room);
   mnuNewQuestion->setEnabled(room);
   ComDelete->setEnabled(true);

@@ -258,7 +258,7 @@ void Editor::afterOpen() {
   ComOK->setEnabled(false);
   G.FileChanged = 0;
   mnuClose->setEnabled(true);
-  mnuInsertFile->setEnabled(G.QuestionCount < QuestionLimit(G));
+  mnuInsertFile->setEnabled(roomForQuestion());
   setOptionsItem(G.ExerciseType >= 1 && G.ExerciseType <= 4);
   if (!empty) SetCounter();
   // An empty file's question 1 is empty too: the author fills it first.
@@ -277,6 +277,10 @@ void Editor::mnuClose_Click() {
 }
 
 void Editor::mnuInsertFile_Click() {
+  if (!roomForQuestion()) {
+    offWithoutRoom();
+    return;
+  }
   const std::optional<QString> chosen = tk::services().dialogs().openFile(this, exerciseDialog("Insert File"));
   if (!chosen) return;
   G.InsertFileName = *chosen;
@@ -309,9 +313,8 @@ void Editor::mnuInsertFile_Click() {
   mnuNext->setEnabled(true);
   ComLast->setEnabled(true);
   mnuLast->setEnabled(true);
-  const bool room = G.QuestionCount < QuestionLimit(G);
-  mnuInsertFile->setEnabled(room);
   mnuMoveQuestion->setEnabled(G.QuestionCount > 1);
+  offWithoutRoom();
 }
 
 void Editor::mnuMenu_Click() {

@@ -255,6 +255,42 @@ TEST_F(EditorFilesTest, InsertFileAppendsTheQuestionsOfAFileOfTheSameType) {
   EXPECT_EQ(G.Sentence[11], G.Sentence[1]);
 }
 
+// Every command that adds a question stops at the type's limit: 15 joined
+// halves here. New Question stayed on after Insert File reached it, and a
+// 16th question could be committed and saved.
+TEST_F(EditorFilesTest, AtTheLimitOfItsTypeNoCommandAddsAQuestion) {
+  const QString file = bundled("Compound nouns 1");
+  open(file);
+  Editor& e = ed();
+  ASSERT_EQ(G.ExerciseType, 10);
+  ASSERT_EQ(G.QuestionCount, 10);
+  ASSERT_TRUE(e.ComNew->isEnabled()) << "room for more";
+  dialogs.openAnswers.push_back(file);
+  e.mnuInsertFile->trigger();
+  ASSERT_EQ(G.QuestionCount, 15);
+  auto noneAdds = [&] {
+    EXPECT_FALSE(e.ComNew->isEnabled());
+    EXPECT_FALSE(e.mnuNewQuestion->Enabled());
+    EXPECT_FALSE(e.mnuInsertFile->Enabled());
+  };
+  noneAdds();
+  for (tk::CommandButton* step : {e.ComLast, e.ComPrevious, e.ComFirst, e.ComNext}) {
+    click(step);
+    noneAdds();
+  }
+  // Called all the same, the commands add nothing.
+  e.ComNew_Click();
+  EXPECT_FALSE(e.NewQuestionPending);
+  dialogs.openAnswers.push_back(file);
+  e.mnuInsertFile_Click();
+  EXPECT_EQ(G.QuestionCount, 15);
+  e.mnuSave->trigger();
+  ReadExerciseFile();
+  EXPECT_EQ(G.FileValid, -1);
+  EXPECT_EQ(G.QuestionCount, 15);
+  dialogs.openAnswers.clear();
+}
+
 TEST_F(EditorFilesTest, InsertFileRefusesAnotherTypeAndAnInvalidFile) {
   open(bundled("Find the adjective 1"));
   Editor& e = ed();
