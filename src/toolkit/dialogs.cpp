@@ -1,7 +1,9 @@
 #include "toolkit/dialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include "toolkit/services.h"
@@ -52,11 +54,21 @@ class QtDialogs : public Dialogs {
   std::optional<QString> saveFile(QWidget* owner, const FileDialogOptions& s) override {
     QString start = s.startFolder;
     if (!s.defaultName.isEmpty()) start += s.defaultName;
+    QFileDialog d(owner, s.title, start, filterOf(s));
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
     // The caller asks before it replaces a file, once.
-    const QString p =
-        QFileDialog::getSaveFileName(owner, s.title, start, filterOf(s), nullptr, QFileDialog::DontConfirmOverwrite);
-    if (p.isEmpty()) return std::nullopt;
-    return p;
+    d.setOption(QFileDialog::DontConfirmOverwrite);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+    const QString chosen = d.selectedFiles().front();
+    // The dialog's own box reads a name with double quotes as a list of
+    // quoted names and answers one of them; the name stands in the box as
+    // the author typed it.
+    if (const auto* box = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+      const QString typed = box->text();
+      if (typed.contains('"')) return QDir(d.directory()).filePath(typed);
+    }
+    return chosen;
   }
   std::optional<QString> browseFolder(QWidget* owner, const QString& title) override {
     const QString p = QFileDialog::getExistingDirectory(owner, title);

@@ -83,6 +83,19 @@ TEST_F(EditorFilesTest, NewWritesAnEmptyFileAtOnceAndCancelLeavesTheEditorReset)
   for (const auto& [i, o] : e.Option1) EXPECT_TRUE(o->isEnabled() && !o->isChecked()) << i;
 }
 
+// A name with quotes, an ampersand, letters beyond ASCII and a "#" is the
+// file's name as it stands.
+TEST_F(EditorFilesTest, SaveAsKeepsANameOfAnyCharactersAsItStands) {
+  Editor& e = ed();
+  const QString name = QString::fromUtf8("it's \"odd\" & \u00fc\u20ac #1");
+  dialogs.saveAnswers.push_back(path("app/Exercises/" + name + ".eal"));
+  e.mnuNew->trigger();
+  EXPECT_EQ(readFile(path("app/Exercises/" + name + ".eal")), QByteArray(" 0 \r\n"));
+  EXPECT_EQ(G.ExerciseTitle, name);
+  EXPECT_EQ(e.FileNameBox->Caption(), " " + name);
+  EXPECT_EQ(QDir(path("app/Exercises")).entryList({"*.eal"}), QStringList{name + ".eal"});
+}
+
 TEST_F(EditorFilesTest, BundledExercisesOpenAndSaveUnchangedByteForByte) {
   const QStringList names = QDir(test::dataDir() + "/Exercises").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
   for (const QString& name : names) {
