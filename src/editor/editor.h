@@ -258,6 +258,8 @@ class Editor : public tk::Form {
   void addRow(AnswerRows rows, int i);
   void removeRow(AnswerRows rows, int i);
   void selectKindButtons(int kind);
+  // After a save: the shown question's fields as the file now holds them.
+  void showWhatTheFileHolds();
   // Room for one more question by the limit of the exercise's type.
   bool roomForQuestion() const;
   // New Question and Insert File add questions: without room they are off.

@@ -118,8 +118,19 @@ bool Editor::saveExercise() {
   if (ok) {
     mnuSave->setEnabled(false);
     mnuClose->setEnabled(true);
+    showWhatTheFileHolds();
   }
   return ok;
+}
+
+void Editor::showWhatTheFileHolds() {
+  // A question being typed into keeps its fields; it was not written.
+  if (ComOK->isEnabled() || NewQuestionPending || CurrentQuestion > G.QuestionCount) return;
+  const bool armed = EditingArmed;
+  EditingArmed = false;
+  setFields(editor::FieldsOf(G, CurrentQuestion));
+  InstructionsText->setText(G.Instruction[CurrentQuestion]);
+  EditingArmed = armed;
 }
 
 void Editor::mnuSave_Click() { saveExercise(); }
@@ -171,6 +182,7 @@ bool Editor::saveAs() {
   }
   mnuClose->setEnabled(true);
   mnuSave->setEnabled(false);
+  showWhatTheFileHolds();
   return true;
 }
 

@@ -46,6 +46,11 @@ class QtDialogs : public Dialogs {
       default: return Answer::Cancel;
     }
   }
+  Answer askYesNo(QWidget* owner, const QString& text) override {
+    QMessageBox box(QMessageBox::Warning, "Lexavo", text, QMessageBox::Yes | QMessageBox::No, owner);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+  }
   std::optional<QString> openFile(QWidget* owner, const FileDialogOptions& s) override {
     const QString p = QFileDialog::getOpenFileName(owner, s.title, s.startFolder, filterOf(s));
     if (p.isEmpty()) return std::nullopt;
@@ -82,6 +87,14 @@ class QtDialogs : public Dialogs {
 Answer ScriptedDialogs::askYesNoCancel(QWidget*, const QString& text) {
   questions.append(text);
   if (questionAnswers.empty()) return Answer::Cancel;
+  const Answer a = questionAnswers.front();
+  questionAnswers.pop_front();
+  return a;
+}
+
+Answer ScriptedDialogs::askYesNo(QWidget*, const QString& text) {
+  questions.append(text);
+  if (questionAnswers.empty()) return Answer::No;
   const Answer a = questionAnswers.front();
   questionAnswers.pop_front();
   return a;

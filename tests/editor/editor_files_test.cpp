@@ -96,6 +96,71 @@ TEST_F(EditorFilesTest, SaveAsKeepsANameOfAnyCharactersAsItStands) {
   EXPECT_EQ(QDir(path("app/Exercises")).entryList({"*.eal"}), QStringList{name + ".eal"});
 }
 
+// The file holds Windows-1252 only. The commit names the characters it
+// cannot hold and what it will hold instead; the author changes the text or
+// keeps it so, and the editor then shows what the file holds.
+TEST_F(EditorFilesTest, CharactersTheFileCannotHoldAreNamedAtTheCommit) {
+  auto u = [](const char* t) { return QString::fromUtf8(t); };
+  QDir().mkpath(path("app/Exercises/Poland"));
+  dialogs.saveAnswers.push_back(exercisePath("Poland"));
+  Editor& e = ed();
+  e.mnuNew->trigger();
+  click(e.Option1(6));
+  typeText(e.StartBox, u("\u0141\u00f3d\u017a is"));
+  typeText(e.SelectBox, "big");
+  typeText(e.EndBox, u("\U0001F600 \u00d3 \u00ef \u20ac."));
+  ASSERT_TRUE(e.ComOK->isEnabled());
+
+  dialogs.questionAnswers.push_back(tk::Answer::No);
+  click(e.ComOK);
+  ASSERT_EQ(dialogs.questions.size(), 1);
+  const QString asked = dialogs.questions[0];
+  for (const char* line : {"?   in place of   \u0141", "?   in place of   \u017a", "??   in place of   \U0001F600"})
+    EXPECT_TRUE(asked.contains(u(line))) << line;
+  for (const char* kept : {"\u00f3", "\u00d3", "\u00ef", "\u20ac"}) EXPECT_FALSE(asked.contains(u(kept))) << kept;
+  // No: nothing is stored, and the text stays to be changed.
+  EXPECT_EQ(G.QuestionCount, 0);
+  EXPECT_TRUE(e.NewQuestionPending);
+  EXPECT_TRUE(e.ComOK->isEnabled());
+  EXPECT_EQ(e.StartBox->Text(), u("\u0141\u00f3d\u017a is"));
+
+  // Yes: the question is kept as the file will hold it, and shown so.
+  dialogs.questionAnswers.push_back(tk::Answer::Yes);
+  click(e.ComOK);
+  EXPECT_EQ(dialogs.questions.size(), 2);
+  EXPECT_EQ(G.QuestionCount, 1);
+  EXPECT_EQ(G.TextBefore[1], u("?\u00f3d? is"));
+  EXPECT_EQ(e.StartBox->Text(), u("?\u00f3d? is"));
+  EXPECT_EQ(e.EndBox->Text(), u("?? \u00d3 \u00ef \u20ac."));
+  EXPECT_FALSE(e.ComOK->isEnabled()) << "showing the stored text is no edit";
+  e.mnuSave->trigger();
+  const QByteArray bytes = readFile(exercisePath("Poland"));
+  EXPECT_TRUE(bytes.contains("\"?\xF3" "d? is\"\r\n")) << bytes.toStdString();
+  EXPECT_TRUE(bytes.contains("\"?? \xD3 \xEF \x80.\"\r\n")) << bytes.toStdString();
+  EXPECT_EQ(dialogs.questions.size(), 2) << "nothing more to ask at the save";
+}
+
+// After a save the shown question is what the file holds: blanks at the
+// ends of a text are not kept by the file.
+TEST_F(EditorFilesTest, AfterASaveTheEditorShowsWhatTheFileHolds) {
+  QDir().mkpath(path("app/Exercises/Blanks"));
+  dialogs.saveAnswers.push_back(exercisePath("Blanks"));
+  Editor& e = ed();
+  e.mnuNew->trigger();
+  click(e.Option1(6));
+  type(e.StartBox, "  Anna wears");
+  type(e.SelectBox, "red ");
+  click(e.ComOK);
+  EXPECT_TRUE(dialogs.questions.isEmpty());
+  EXPECT_EQ(e.StartBox->Text(), "  Anna wears") << "kept as typed until the save";
+  e.mnuSave->trigger();
+  EXPECT_EQ(e.StartBox->Text(), "Anna wears");
+  EXPECT_EQ(e.SelectBox->Text(), "red");
+  EXPECT_EQ(G.TextBefore[1], "Anna wears");
+  EXPECT_FALSE(e.ComOK->isEnabled());
+  EXPECT_FALSE(e.mnuSave->Enabled()) << "nothing changed since the save";
+}
+
 TEST_F(EditorFilesTest, BundledExercisesOpenAndSaveUnchangedByteForByte) {
   const QStringList names = QDir(test::dataDir() + "/Exercises").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
   for (const QString& name : names) {
