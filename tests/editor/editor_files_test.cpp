@@ -2,6 +2,7 @@
 // Save, Save As, Insert File, the save prompt and closing.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <memory>
 
 #include "app/menu.h"
@@ -159,6 +160,26 @@ TEST_F(EditorFilesTest, AfterASaveTheEditorShowsWhatTheFileHolds) {
   EXPECT_EQ(G.TextBefore[1], "Anna wears");
   EXPECT_FALSE(e.ComOK->isEnabled());
   EXPECT_FALSE(e.mnuSave->Enabled()) << "nothing changed since the save";
+}
+
+// The sentence boxes take at most 80 typed characters; a longer sentence
+// read from a file stays whole when its question is edited and saved.
+TEST_F(EditorFilesTest, ALongSentenceFromAFileSurvivesAnEdit) {
+  const QString model = "My brother and his friends walked all the way from the station to the grammar school.";
+  ASSERT_GT(model.size(), 80);
+  const QString file = exercisePath("Long");
+  QDir().mkpath(QFileInfo(file).path());
+  writeFile(file, " 1 \r\n 7 \r\n 0 \r\n 6 \r\n\"" + model.toLatin1() + "\"\r\n\"my brother walked.\"\r\n\"\"\r\n\"\"\r\n 0 \r\n");
+  open(file);
+  Editor& e = ed();
+  EXPECT_EQ(e.NewText->Text(), model);
+  type(e.SentenceText, " Now.");
+  click(e.ComOK);
+  EXPECT_EQ(G.TextBefore[1], model);
+  e.mnuSave->trigger();
+  ReadExerciseFile();
+  EXPECT_EQ(G.TextBefore[1], model);
+  EXPECT_EQ(G.Sentence[1], "my brother walked. Now.");
 }
 
 TEST_F(EditorFilesTest, BundledExercisesOpenAndSaveUnchangedByteForByte) {
