@@ -1,6 +1,7 @@
 #include "app/help_form.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPalette>
 
@@ -110,12 +111,16 @@ void Help::HyperLabel_Click() {
 void Help::Timer2_Timer() {
   Timer2.setEnabled(false);
   const QString path = G.AppPath + help::DocumentFileName();
-  const bool opened = QFileInfo::exists(path) && tk::services().browser().open(this, help::LinkAddress(G.AppPath));
+  const bool there = QFileInfo::exists(path);
+  const bool opened = there && tk::services().browser().open(this, help::LinkAddress(G.AppPath));
   setHourglass(false);
   tk::setPointer(HyperLabel, tk::Pointer::Hand);
-  if (!opened) {
-    MistakeBox("Can't open " + path, this);
-  }
+  if (opened) return;
+  // Say which step failed and where the file is, so that it can still be read.
+  const QString where = QDir::toNativeSeparators(path);
+  MistakeBox(there ? "No program is set up to open the README file.\nYou can open it yourself; it lies here:\n" + where
+                   : "The README file is missing. It belongs here:\n" + where,
+             this);
 }
 
 void ShowHelp(int page, tk::Form* caller) {

@@ -28,7 +28,7 @@ tk::TextBox* box(QWidget* parent, int l, int t, int w, int maxLength = 0) {
   x->setFontSpec(kFace, kPoints);
   x->setBackColor(kWhite);
   tk::place(x, l, t, w, 375);
-  if (maxLength > 0) x->setMaxLength(maxLength);
+  x->setTypingLimit(maxLength);
   return x;
 }
 

@@ -258,6 +258,12 @@ class Editor : public tk::Form {
   void addRow(AnswerRows rows, int i);
   void removeRow(AnswerRows rows, int i);
   void selectKindButtons(int kind);
+  // After a save: the shown question's fields as the file now holds them.
+  void showWhatTheFileHolds();
+  // Room for one more question by the limit of the exercise's type.
+  bool roomForQuestion() const;
+  // New Question and Insert File add questions: without room they are off.
+  void offWithoutRoom();
   // Selects the buttons of `kind` and arranges its panels for a question
   // being shown, not for a kind the author picks.
   void arrangeFor(int kind);

@@ -3,9 +3,12 @@
 #include <QApplication>
 
 #include "editor/editor.h"
+#include "editor/rules/editor_file.h"
+#include "editor/rules/exercise_writer.h"
 #include "state/helpers.h"
 #include "state/shared_state.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/services.h"
 
 namespace lx {
 
@@ -55,6 +58,16 @@ void Editor::setFields(const editor::QuestionFields& f) {
   EndBox->setText(f.EndBox);
 }
 
+namespace {
+
+QString lostMessage(const std::vector<editor::LostCharacter>& lost) {
+  QString text = "The exercise file can't hold every character of this question. It will hold:\n\n";
+  for (const editor::LostCharacter& l : lost) text += "      " + l.written + "   in place of   " + l.character + "\n";
+  return text + "\nKeep the question like that?\nChoose No to change the text first.";
+}
+
+}  // namespace
+
 void Editor::ComOK_Click() {
   if (!ComOK->isEnabled()) return;
   const int q = CurrentQuestion;
@@ -65,11 +78,23 @@ void Editor::ComOK_Click() {
     MistakeBox(" Two answers are the same! ", this);
     return;
   }
+  // No character is lost unseen: the author changes the text, or keeps the
+  // question knowing what the file will hold.
+  const std::vector<editor::LostCharacter> lost = editor::LostCharacters(editor::CommittedTexts(f, k, G, q));
+  if (!lost.empty() && tk::services().dialogs().askYesNo(this, lostMessage(lost)) != tk::Answer::Yes) return;
   if (NewQuestionPending) ++G.QuestionCount;
   NewQuestionPending = false;
   editor::StoreQuestion(f, k, G, q);
+  if (!lost.empty()) {
+    // The tables and the form hold what the file will hold.
+    editor::KeepStorable(G, q);
+    EditingArmed = false;
+    setFields(editor::FieldsOf(G, q));
+    InstructionsText->setText(G.Instruction[q]);
+    EditingArmed = true;
+  }
 
-  const bool room = G.QuestionCount < QuestionLimit(G);
+  const bool room = roomForQuestion();
   ComNew->setEnabled(room);
   mnuNewQuestion->setEnabled(room);
   ComDelete->setEnabled(true);

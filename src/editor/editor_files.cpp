@@ -118,8 +118,19 @@ bool Editor::saveExercise() {
   if (ok) {
     mnuSave->setEnabled(false);
     mnuClose->setEnabled(true);
+    showWhatTheFileHolds();
   }
   return ok;
+}
+
+void Editor::showWhatTheFileHolds() {
+  // A question being typed into keeps its fields; it was not written.
+  if (ComOK->isEnabled() || NewQuestionPending || CurrentQuestion > G.QuestionCount) return;
+  const bool armed = EditingArmed;
+  EditingArmed = false;
+  setFields(editor::FieldsOf(G, CurrentQuestion));
+  InstructionsText->setText(G.Instruction[CurrentQuestion]);
+  EditingArmed = armed;
 }
 
 void Editor::mnuSave_Click() { saveExercise(); }
@@ -171,6 +182,7 @@ bool Editor::saveAs() {
   }
   mnuClose->setEnabled(true);
   mnuSave->setEnabled(false);
+  showWhatTheFileHolds();
   return true;
 }
 
@@ -258,7 +270,7 @@ void Editor::afterOpen() {
   ComOK->setEnabled(false);
   G.FileChanged = 0;
   mnuClose->setEnabled(true);
-  mnuInsertFile->setEnabled(G.QuestionCount < QuestionLimit(G));
+  mnuInsertFile->setEnabled(roomForQuestion());
   setOptionsItem(G.ExerciseType >= 1 && G.ExerciseType <= 4);
   if (!empty) SetCounter();
   // An empty file's question 1 is empty too: the author fills it first.
@@ -277,6 +289,10 @@ void Editor::mnuClose_Click() {
 }
 
 void Editor::mnuInsertFile_Click() {
+  if (!roomForQuestion()) {
+    offWithoutRoom();
+    return;
+  }
   const std::optional<QString> chosen = tk::services().dialogs().openFile(this, exerciseDialog("Insert File"));
   if (!chosen) return;
   G.InsertFileName = *chosen;
@@ -309,9 +325,8 @@ void Editor::mnuInsertFile_Click() {
   mnuNext->setEnabled(true);
   ComLast->setEnabled(true);
   mnuLast->setEnabled(true);
-  const bool room = G.QuestionCount < QuestionLimit(G);
-  mnuInsertFile->setEnabled(room);
   mnuMoveQuestion->setEnabled(G.QuestionCount > 1);
+  offWithoutRoom();
 }
 
 void Editor::mnuMenu_Click() {

@@ -11,6 +11,15 @@
 
 namespace lx {
 
+bool Editor::roomForQuestion() const { return G.QuestionCount < QuestionLimit(G); }
+
+void Editor::offWithoutRoom() {
+  if (roomForQuestion()) return;
+  ComNew->setEnabled(false);
+  mnuNewQuestion->setEnabled(false);
+  mnuInsertFile->setEnabled(false);
+}
+
 void Editor::navigate(int target, Step how) {
   const int q = CurrentQuestion;
   EditingArmed = false;
@@ -29,7 +38,7 @@ void Editor::navigate(int target, Step how) {
   SetCounter();
 
   const int n = CurrentQuestion;
-  const bool room = G.QuestionCount < QuestionLimit(G);
+  const bool room = roomForQuestion();
   const bool before = n > 1;
   switch (how) {
     case Step::First: setNavigation(false, false, n < G.QuestionCount, n < G.QuestionCount); break;
@@ -57,6 +66,7 @@ void Editor::navigate(int target, Step how) {
     mnuNewQuestion->setEnabled(true);
     if (how != Step::Last) mnuInsertFile->setEnabled(true);
   }
+  offWithoutRoom();
   if (how != Step::Next) ComOK->setEnabled(false);
   if (how == Step::Last) return;
   mnuSave->setEnabled(G.FileChanged != 0);
@@ -69,6 +79,10 @@ void Editor::ComNext_Click() { navigate(CurrentQuestion + 1, Step::Next); }
 void Editor::ComLast_Click() { navigate(G.QuestionCount, Step::Last); }
 
 void Editor::ComNew_Click() {
+  if (!roomForQuestion()) {
+    offWithoutRoom();
+    return;
+  }
   EditingArmed = false;
   QuestionBeforeNew = CurrentQuestion;
   bool atEnd = QuestionBeforeNew >= G.QuestionCount;
@@ -169,7 +183,7 @@ void Editor::ComDelete_Click() {
   const int n = CurrentQuestion;
   const bool after = n != G.QuestionCount && G.QuestionCount != 0;
   setNavigation(n != 1, n != 1, after, after);
-  const bool room = G.QuestionCount < QuestionLimit(G);
+  const bool room = roomForQuestion();
   if (G.QuestionCount < 1) {
     ComDelete->setEnabled(false);
     mnuDeleteQuestion->setEnabled(false);

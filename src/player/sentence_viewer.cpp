@@ -179,9 +179,17 @@ void ViewerFrame::ComNext_Click() {
   if (step.pageTop) tk::setTop(Picture2, *step.pageTop);
   VScroll1->setValue(step.value);
   const bool atLast = place() >= lastPlace();
-  ComNext->setEnabled(!atLast);
+  setNextEnabled(!atLast);
   if (atLast && focusCloseAtLast()) ComStop->setFocus();
   ComBack->setEnabled(true);
+}
+
+void ViewerFrame::setNextEnabled(bool on) {
+  // The toolkit hands the focus of a button turned off to the next one,
+  // Close, where the Space that stepped through the rows would close the
+  // window; the background holds it instead, and the window's keys still work.
+  if (!on && ComNext->hasFocus()) Background->setFocus();
+  ComNext->setEnabled(on);
 }
 
 void ViewerFrame::ComBack_Click() {
@@ -201,7 +209,7 @@ void ViewerFrame::ComBack_Click() {
 void ViewerFrame::Row_Click(int r, bool focusNext) {
   showClickedRow(r);
   ComBack->setEnabled(place() > firstPlace());
-  ComNext->setEnabled(place() < lastPlace());
+  setNextEnabled(place() < lastPlace());
   if (focusNext) focusNextButton();
 }
 

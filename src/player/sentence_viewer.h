@@ -79,6 +79,8 @@ class ViewerFrame : public SentenceViewer {
   // Plays the sentence sound of question q when it has one.
   void playSentenceSound(int q);
   void focusNextButton();
+  // Next on or off; turned off, it never passes its focus on to Close.
+  void setNextEnabled(bool on);
 
  private:
   void setUp();

@@ -1,5 +1,8 @@
 #include "state/note_print.h"
 
+#include <cmath>
+#include <tuple>
+
 #include "toolkit/ansi.h"
 #include "toolkit/files.h"
 #include "toolkit/printer.h"
@@ -23,6 +26,26 @@ std::pair<QString, QString> splitOnce(const QString& text, int width) {
   return {text.left(width), text.mid(width)};
 }
 
+// Where a piece printed at `column` starts, as the printer's Tab puts it.
+int columnX(const tk::PrintFont& font, int column) {
+  return static_cast<int>(std::lround((column - 1) * tk::averageCharWidth(font)));
+}
+
+bool fits(const tk::PrintFont& font, int column, const QString& text) {
+  return columnX(font, column) + tk::textWidth(font, text) <= tk::kPageWidth;
+}
+
+// Splits `text`, too wide for the paper at `column`, at the last blank that
+// fits (the blank dropped), or after the last character that fits when no
+// blank does.
+std::pair<QString, QString> splitToFit(const tk::PrintFont& font, int column, const QString& text) {
+  qsizetype n = 1;  // at least one character, so that every piece moves on
+  while (n < text.size() && fits(font, column, text.left(n + 1))) ++n;
+  for (qsizetype pos = std::min(n, text.size() - 1); pos > 0; --pos)
+    if (text[pos] == ' ') return {text.left(pos), text.mid(pos + 1)};
+  return {text.left(n), text.mid(n)};
+}
+
 void continueOnNewPage(tk::Printer& p) {
   p.NewPage();
   p.Print();
@@ -31,20 +54,22 @@ void continueOnNewPage(tk::Printer& p) {
 
 }  // namespace
 
-std::vector<std::pair<int, QString>> SplitNoteLine(const QString& line) {
+std::vector<std::pair<int, QString>> SplitNoteLine(const QString& line, const tk::PrintFont& font) {
   std::vector<std::pair<int, QString>> out;
   QString rest = line;
   int column = kFirstColumn;
   int width = kFirstWidth;
-  while (rest.size() > width) {
-    auto [head, tail] = splitOnce(rest, width);
+  for (;;) {
+    // The split by characters stands where its piece fits the paper; wide
+    // letters are split again by their measured width.
+    auto [head, tail] = rest.size() > width ? splitOnce(rest, width) : std::pair{rest, QString()};
+    if (!fits(font, column, head)) std::tie(head, tail) = splitToFit(font, column, rest);
     out.emplace_back(column, head);
+    if (tail.isEmpty()) return out;
     rest = tail;
     column = kRestColumn;
     width = kFirstWidth - (kRestColumn - kFirstColumn);
   }
-  out.emplace_back(column, rest);
-  return out;
 }
 
 QStringList NoteLines(const QByteArray& bytes) {
@@ -82,7 +107,7 @@ bool PrintNote(const QString& title, const QString& notePath) {
   }
   const int line = tk::lineHeight(p.font());
   for (const QString& text : NoteLines(file.bytes)) {
-    const auto pieces = SplitNoteLine(text);
+    const auto pieces = SplitNoteLine(text, p.font());
     // A split line stays together on one page.
     if (p.CurrentY + int(pieces.size()) * line > p.ScaleHeight()) continueOnNewPage(p);
     for (const auto& [column, piece] : pieces) p.Print({tk::Tab(column), piece});

@@ -6,15 +6,19 @@
 #include <utility>
 #include <vector>
 
+#include "toolkit/print_metrics.h"
+
 namespace lx {
 
-// The pieces a note line prints as, each with its print column: a line of
-// up to 101 characters at column 5; a longer one split at the last blank
-// among its positions 80 to 101 (the blank dropped), or cut after position
-// 101 when there is none there, and the rest at column 8, split again the
-// same way while it is longer than fits there (98 characters, so that it
-// ends where the first piece may end).
-std::vector<std::pair<int, QString>> SplitNoteLine(const QString& line);
+// The pieces a note line prints as in `font`, each with its print column: a
+// line of up to 101 characters at column 5; a longer one split at the last
+// blank among its positions 80 to 101 (the blank dropped), or cut after
+// position 101 when there is none there, and the rest at column 8, split
+// again the same way while it is longer than fits there (98 characters, so
+// that it ends where the first piece may end). A piece too wide for the
+// paper, measured in `font`, is split instead at the last blank that fits,
+// or after the last character that fits when no blank does.
+std::vector<std::pair<int, QString>> SplitNoteLine(const QString& line, const tk::PrintFont& font);
 
 // The lines of a note file's bytes (CR LF, LF or CR), decoded from the code
 // page; no line after a final line break.

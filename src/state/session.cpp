@@ -19,6 +19,7 @@ int CapitalisedKey(const QString& text, int ascii) {
 }
 
 void StartSession() {
+  G.SessionUser = G.UserName;
   G.BestScore.fill(0);
   G.Attempts.fill(0);
   G.FirstScore.fill(0);

@@ -14,8 +14,8 @@ bool IsSafeUserName(const QString& name);
 // with a blank.
 int CapitalisedKey(const QString& text, int ascii);
 
-// A fresh session: the values kept since login (0..220), the browsed files
-// and the report flags cleared.
+// A fresh session for the learner now in `UserName`: the values kept since
+// login (0..220), the browsed files and the report flags cleared.
 void StartSession();
 
 // Every stored record (0..220) cleared, the wrong questions too.

@@ -42,6 +42,7 @@ struct Shared {
   std::array<i16, 221> Attempted{}, RecordBest{}, RecordMax{}, FullMarksUnseen{};
   i16 WrongQuestions[21][221]{};  // (question, exercise)
   // Kept since login:
+  QString SessionUser;  // whose they are; stays after the log-out, for the work record
   std::array<i16, 221> Attempts{}, FirstScore{}, BestScore{}, ReadNote{}, ReadText{};
   std::array<i16, 221> MaxScore{};  // question count, set each time the exercise is opened
   std::array<QString, 21> BrowsedNames;  // 1..20: files opened by Browse

@@ -66,7 +66,8 @@ void WriteWorkRecord(tk::Printer& p, const Shared& s, const TopicCaptions& capti
   p.Print();
   p.Print({tk::Tab(10), "Date: ", tk::Date(date)});
   p.Print();
-  p.Print({tk::Tab(10), "Name: " + s.UserName});
+  // The learner whose work it is, logged in or not.
+  p.Print({tk::Tab(10), "Name: " + s.SessionUser});
   p.Print();
   for (int e = 0; e <= kLastExercise; ++e) {
     if (!hasBlock(s, e)) continue;

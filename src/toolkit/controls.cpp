@@ -230,6 +230,17 @@ void OptionButton::paintEvent(QPaintEvent*) {
 
 namespace {
 
+// A border `width` logical pixels wide inside `r`, drawn as four filled
+// sides. A pen line on the edge falls half outside the widget, and on a
+// fractional scale (1.5) that half is all there is of the top and left
+// lines, so they were clipped away.
+void drawBorder(QPainter& p, const QRect& r, const QColor& colour, int width = 1) {
+  p.fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
+  p.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), colour);
+  p.fillRect(QRect(r.left(), r.top(), width, r.height()), colour);
+  p.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), colour);
+}
+
 // A box's border above everything the box holds; mouse events pass through.
 class BorderOnTop : public QWidget {
  public:
@@ -250,8 +261,7 @@ class BorderOnTop : public QWidget {
   }
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    p.setPen(QPen(colour_, 1));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    drawBorder(p, rect(), colour_);
   }
 
  private:
@@ -336,10 +346,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
       p.drawImage(0, 0, picture_);
   }
   if (!layer_.isNull()) p.drawImage(0, 0, layer_);
-  if (border_) {
-    p.setPen(QPen(Qt::black, 1));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-  }
+  if (border_) drawBorder(p, rect(), Qt::black);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* e) {
@@ -373,11 +380,7 @@ void Shape::setBorderWidth(int pixels) {
 
 void Shape::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  QPen pen(vbColor(color_), width_);
-  pen.setJoinStyle(Qt::MiterJoin);
-  p.setPen(pen);
-  const int inset = width_ / 2;
-  p.drawRect(rect().adjusted(inset, inset, -1 - (width_ - 1 - inset), -1 - (width_ - 1 - inset)));
+  drawBorder(p, rect(), vbColor(color_), width_);
 }
 
 }  // namespace lx::tk

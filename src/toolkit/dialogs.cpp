@@ -1,7 +1,9 @@
 #include "toolkit/dialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include "toolkit/services.h"
@@ -44,6 +46,11 @@ class QtDialogs : public Dialogs {
       default: return Answer::Cancel;
     }
   }
+  Answer askYesNo(QWidget* owner, const QString& text) override {
+    QMessageBox box(QMessageBox::Warning, "Lexavo", text, QMessageBox::Yes | QMessageBox::No, owner);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+  }
   std::optional<QString> openFile(QWidget* owner, const FileDialogOptions& s) override {
     const QString p = QFileDialog::getOpenFileName(owner, s.title, s.startFolder, filterOf(s));
     if (p.isEmpty()) return std::nullopt;
@@ -52,11 +59,21 @@ class QtDialogs : public Dialogs {
   std::optional<QString> saveFile(QWidget* owner, const FileDialogOptions& s) override {
     QString start = s.startFolder;
     if (!s.defaultName.isEmpty()) start += s.defaultName;
+    QFileDialog d(owner, s.title, start, filterOf(s));
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
     // The caller asks before it replaces a file, once.
-    const QString p =
-        QFileDialog::getSaveFileName(owner, s.title, start, filterOf(s), nullptr, QFileDialog::DontConfirmOverwrite);
-    if (p.isEmpty()) return std::nullopt;
-    return p;
+    d.setOption(QFileDialog::DontConfirmOverwrite);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+    const QString chosen = d.selectedFiles().front();
+    // The dialog's own box reads a name with double quotes as a list of
+    // quoted names and answers one of them; the name stands in the box as
+    // the author typed it.
+    if (const auto* box = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+      const QString typed = box->text();
+      if (typed.contains('"')) return QDir(d.directory()).filePath(typed);
+    }
+    return chosen;
   }
   std::optional<QString> browseFolder(QWidget* owner, const QString& title) override {
     const QString p = QFileDialog::getExistingDirectory(owner, title);
@@ -70,6 +87,14 @@ class QtDialogs : public Dialogs {
 Answer ScriptedDialogs::askYesNoCancel(QWidget*, const QString& text) {
   questions.append(text);
   if (questionAnswers.empty()) return Answer::Cancel;
+  const Answer a = questionAnswers.front();
+  questionAnswers.pop_front();
+  return a;
+}
+
+Answer ScriptedDialogs::askYesNo(QWidget*, const QString& text) {
+  questions.append(text);
+  if (questionAnswers.empty()) return Answer::No;
   const Answer a = questionAnswers.front();
   questionAnswers.pop_front();
   return a;

@@ -30,6 +30,8 @@ class Dialogs {
   // A message box with a warning icon, Yes, No and Cancel and the title
   // "Lexavo".
   virtual Answer askYesNoCancel(QWidget* owner, const QString& text) = 0;
+  // The same with Yes and No only.
+  virtual Answer askYesNo(QWidget* owner, const QString& text) = 0;
   // The chosen path, or nothing when cancelled. The save dialog does not ask
   // about a file that exists: its caller does.
   virtual std::optional<QString> openFile(QWidget* owner, const FileDialogOptions& options) = 0;
@@ -48,6 +50,8 @@ class ScriptedDialogs : public Dialogs {
   void beep() override { ++beeps; }
   // Answers from the queue (Cancel when it is empty).
   Answer askYesNoCancel(QWidget*, const QString& text) override;
+  // Answers from the same queue (No when it is empty).
+  Answer askYesNo(QWidget*, const QString& text) override;
   std::optional<QString> openFile(QWidget*, const FileDialogOptions& options) override;
   std::optional<QString> saveFile(QWidget*, const FileDialogOptions& options) override;
   std::optional<QString> browseFolder(QWidget*, const QString& title) override;

@@ -1,6 +1,7 @@
 #include "toolkit/inputs.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -45,10 +46,27 @@ bool runHooks(const TextBoxHooks& h, QKeyEvent* e, const std::function<void(QCha
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
   setFont(makeFont("Arial", 8.25));
-  connect(this, &QLineEdit::textChanged, this, [this] { emit Change(); });
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    fitLimit(text().size());
+    emit Change();
+  });
 }
 
-void TextBox::setText(const QString& t) { QLineEdit::setText(t); }
+void TextBox::setTypingLimit(int n) {
+  typingLimit_ = n;
+  fitLimit(text().size());
+}
+
+// The box's own limit cuts what is put in as well as what is typed; it is
+// kept at the typing limit or at the text's length when that is longer.
+void TextBox::fitLimit(qsizetype length) {
+  if (typingLimit_ > 0) setMaxLength(std::max<int>(typingLimit_, static_cast<int>(length)));
+}
+
+void TextBox::setText(const QString& t) {
+  fitLimit(t.size());
+  QLineEdit::setText(t);
+}
 
 void TextBox::setFontSpec(const QString& name, double points, bool bold, bool underline) {
   setFont(makeFont(name, points, bold, underline));

@@ -43,6 +43,9 @@ class TextBox : public QLineEdit, public TextBoxHooks {
   void setPasswordBox(bool on);
   void setBorder(bool on);
   void setCentred(bool on);
+  // At most `n` characters can be typed (0: no limit). A longer text the
+  // program puts in stays whole: it can be shortened, not lengthened.
+  void setTypingLimit(int n);
 
   int SelStart() const;
   void setSelStart(int pos);
@@ -61,6 +64,10 @@ class TextBox : public QLineEdit, public TextBoxHooks {
   void keyPressEvent(QKeyEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+
+ private:
+  void fitLimit(qsizetype length);
+  int typingLimit_ = 0;
 };
 
 // Text box of several lines with a vertical scroll bar. Enter makes a new

@@ -1,5 +1,6 @@
 #include "app/help_form.h"
 
+#include <QDir>
 #include <QFontMetrics>
 #include <QTest>
 #include <QTimer>
@@ -107,13 +108,15 @@ TEST_F(HelpTest, TheLinkOpensTheReadmeBesideTheProgram) {
   struct Case {
     const char* name;
     bool readme, browserStarts;
-    bool asked;     // the browser was asked
-    bool reported;  // Mistake.wav and a message
+    bool asked;            // the browser was asked
+    const char* reported;  // with Mistake.wav; %1 the README's path
   };
+  // Each message says what failed and where the file is.
   const Case cases[] = {
-      {"opened", true, true, true, false},
-      {"no README", false, true, false, true},
-      {"no browser", true, false, true, true},
+      {"opened", true, true, true, nullptr},
+      {"no README", false, true, false, "The README file is missing. It belongs here:\n%1"},
+      {"no browser", true, false, true,
+       "No program is set up to open the README file.\nYou can open it yourself; it lies here:\n%1"},
   };
   makeProgramFolder();
   for (const Case& c : cases) {
@@ -140,7 +143,8 @@ TEST_F(HelpTest, TheLinkOpensTheReadmeBesideTheProgram) {
     } else {
       EXPECT_TRUE(browser.opened.isEmpty());
     }
-    EXPECT_EQ(dialogs.messages, c.reported ? QStringList{"Can't open " + readme} : QStringList{});
+    EXPECT_EQ(dialogs.messages,
+              c.reported ? QStringList{QString(c.reported).arg(QDir::toNativeSeparators(readme))} : QStringList{});
     EXPECT_EQ(sound.played, c.reported ? QStringList{G.SoundPath + "Mistake.wav"} : QStringList{});
   }
 }

@@ -383,6 +383,48 @@ TEST_F(LoginTest, LogOutAsksForTheReportAndSaysGoodbye) {
   EXPECT_EQ(G.Attempts[0], 1) << "the session values stay until the next login";
 }
 
+// The work done since the login is the learner's who did it: after the
+// log-out, "Report" and the closing prompt print it under that learner's
+// name, until the next login starts a session of its own.
+TEST_F(LoginTest, AfterALogOutTheReportNamesTheLearnerWhoseWorkItIs) {
+  writeUser(G.UsersPath, "Ann", "pw");
+  test::ModalScript script;
+  script.then(login(), [&] { typeLogin("Ann", "pw"); });
+  clickUser();
+  ASSERT_TRUE(script.done());
+  ASSERT_EQ(G.UserName, "Ann");
+  G.Attempts[0] = 1;
+  G.MaxScore[0] = 8;
+  G.HasWorkToReport = -1;
+  menu().Command1->setEnabled(true);
+  MessageForm& prompt = forms::messageForm();
+  UserBox& box = forms::userBox();
+  script.then(box, [&] {
+    QTest::mouseClick(box.Option2, Qt::LeftButton, {}, QPoint(8, box.Option2->height() / 2));
+    QTest::mouseClick(box.Command1, Qt::LeftButton);
+  });
+  script.then(prompt, [&] { QTest::mouseClick(prompt.ComNo, Qt::LeftButton); });
+  clickUser();
+  ASSERT_TRUE(script.done());
+  ASSERT_EQ(G.UserName, "");
+  ASSERT_TRUE(printed.documents.empty());
+
+  auto named = [&] {
+    EXPECT_EQ(printed.documents.size(), 1u);
+    const QStringList lines = printed.documents.back().pages.at(0).lines();
+    printed.documents.clear();
+    return lines.filter("Name:");
+  };
+  ASSERT_TRUE(menu().Command1->isEnabled());
+  QTest::mouseClick(menu().Command1, Qt::LeftButton);
+  EXPECT_EQ(named(), QStringList{"Name: Ann"});
+  G.ReportPrinted = 0;
+  script.then(prompt, [&] { QTest::mouseClick(prompt.ComYes, Qt::LeftButton); });
+  QTest::mouseClick(menu().Command2, Qt::LeftButton);
+  ASSERT_TRUE(script.done());
+  EXPECT_EQ(named(), QStringList{"Name: Ann"});
+}
+
 TEST_F(LoginTest, ALoginDuringTheLogOutGoodbyeKeepsItsGreeting) {
   writeUser(G.UsersPath, "Bo", "pw");
   G.UserName = "Ann";

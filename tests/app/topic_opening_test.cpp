@@ -44,24 +44,68 @@ TEST(TopicNames, TitlesNamesAndBrowsedPaths) {
   EXPECT_EQ(ExerciseFileOf("/a/B.EAL"), std::nullopt) << "exact case";
 }
 
+// Narrow letters, as most of a note's text is: lines split by their count.
 TEST(NoteLines, LongLinesSplitSoThatNothingRunsOffThePaper) {
-  const QString blank90 = QString(89, 'a') + " " + QString(12, 'b');
-  const QString noBlank = QString(250, 'c');
-  const QString longRest = QString(85, 'd') + " " + QString(150, 'e') + " " + QString(30, 'f');
+  const QString blank90 = QString(89, 'i') + " " + QString(12, 'l');
+  const QString noBlank = QString(250, 'i');
+  const QString longRest = QString(85, 'l') + " " + QString(150, 'i') + " " + QString(30, 't');
   struct Case {
     QString line;
     std::vector<std::pair<int, QString>> pieces;
   } cases[] = {
-      {QString(101, 'x'), {{5, QString(101, 'x')}}},
-      {blank90, {{5, QString(89, 'a')}, {8, QString(12, 'b')}}},
-      {noBlank, {{5, QString(101, 'c')}, {8, QString(98, 'c')}, {8, QString(51, 'c')}}},
-      {longRest, {{5, QString(85, 'd')}, {8, QString(98, 'e')}, {8, QString(52, 'e') + " " + QString(30, 'f')}}},
+      {QString(101, 'i'), {{5, QString(101, 'i')}}},
+      {blank90, {{5, QString(89, 'i')}, {8, QString(12, 'l')}}},
+      {noBlank, {{5, QString(101, 'i')}, {8, QString(98, 'i')}, {8, QString(51, 'i')}}},
+      {longRest, {{5, QString(85, 'l')}, {8, QString(98, 'i')}, {8, QString(52, 'i') + " " + QString(30, 't')}}},
       {"", {{5, ""}}},
   };
-  for (const Case& c : cases) EXPECT_EQ(SplitNoteLine(c.line), c.pieces) << c.line.size();
+  const tk::PrintFont arial{"Arial", 12, false};
+  for (const Case& c : cases) EXPECT_EQ(SplitNoteLine(c.line, arial), c.pieces) << c.line.size();
   EXPECT_EQ(NoteLines("a\r\nb\nc\rd\r\n"), (QStringList{"a", "b", "c", "d"}));
   EXPECT_EQ(NoteLines("\r\n"), QStringList{""});
   EXPECT_EQ(NoteLines(""), QStringList{});
+}
+
+// Wide letters fill the paper long before 101 of them: such a line is split
+// by its measured width, at the last blank that fits or, with none, after
+// the last letter that fits.
+TEST(NoteLines, WideLettersSplitByTheirMeasuredWidth) {
+  const tk::PrintFont arial{"Arial", 12, false};
+  auto right = [&](int column, const QString& text) {
+    return std::lround((column - 1) * tk::averageCharWidth(arial)) + tk::textWidth(arial, text);
+  };
+  QString words;  // capitals in words, 95 characters
+  while (words.size() < 95) words += "GREAT BRITAIN ";
+  words = words.left(95);
+  const QString letters = QString("ABCDEFGHIJKLMNOPQRSTUVWXYZ").repeated(4).left(89);
+  for (const QString& line : {words, letters, QString(120, 'W'), words + " " + words}) {
+    SCOPED_TRACE(line.toStdString());
+    const auto pieces = SplitNoteLine(line, arial);
+    ASSERT_GE(pieces.size(), 2u);
+    QString joined;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      const auto& [column, text] = pieces[i];
+      EXPECT_EQ(column, i == 0 ? 5 : 8);
+      EXPECT_LE(right(column, text), tk::kPageWidth) << "runs off the paper";
+      EXPECT_FALSE(text.isEmpty());
+      if (i + 1 == pieces.size()) {
+        joined += text;
+        break;
+      }
+      // Not one more word, nor one more letter, would have fitted.
+      const QString after = line.mid(joined.size() + text.size());
+      const bool atBlank = after.startsWith(' ');
+      if (atBlank) {
+        const qsizetype next = after.indexOf(' ', 1);
+        EXPECT_GT(right(column, text + after.left(next < 0 ? after.size() : next)), tk::kPageWidth);
+      } else {
+        EXPECT_FALSE(text.contains(' ')) << "a blank that fits is taken";
+        EXPECT_GT(right(column, text + after.left(1)), tk::kPageWidth);
+      }
+      joined += text + (atBlank ? " " : "");
+    }
+    EXPECT_EQ(joined, line);
+  }
 }
 
 class TopicOpeningTest : public test::AppTest {
@@ -323,16 +367,19 @@ TEST_F(TopicOpeningTest, TheNotesPrintoutCutsItsLinesAndAbandonsAMissingFile) {
     const auto& pages = printed.documents[0].pages;
     const int line = tk::lineHeight({"Arial", 12, false});
     int pieces = 0;
+    const auto split = SplitNoteLine(QString(250, 'c'), {"Arial", 12, false});
+    ASSERT_EQ(split.size(), 3u);
     for (std::size_t i = 0; i < pages.size(); ++i) {
       const QStringList lines = pages[i].lines();
       if (i > 0) {
-        EXPECT_EQ(lines.mid(0, 3), (QStringList{"", "", QString(101, 'c')})) << i;
+        EXPECT_EQ(lines.mid(0, 3), (QStringList{"", "", split[0].second})) << i;
       }
       for (const tk::PrintRun& r : pages[i].runs) {
         EXPECT_LE(r.y + line, paper);
-        const bool first = r.text.size() == 101 || r.text == "Long";
+        EXPECT_LE(r.x + tk::textWidth(r.font, r.text), tk::kPageWidth);
+        const bool first = r.text == split[0].second || r.text == "Long";
         EXPECT_EQ(r.x, std::lround((first ? 4 : 7) * tk::averageCharWidth(r.font)));
-        EXPECT_TRUE(r.text.size() == 101 || r.text.size() == 98 || r.text.size() == 51 || r.text == "Long");
+        EXPECT_TRUE(first || r.text == split[1].second || r.text == split[2].second);
         ++pieces;
       }
     }

@@ -2,6 +2,7 @@
 // Save, Save As, Insert File, the save prompt and closing.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <memory>
 
 #include "app/menu.h"
@@ -81,6 +82,104 @@ TEST_F(EditorFilesTest, NewWritesAnEmptyFileAtOnceAndCancelLeavesTheEditorReset)
   EXPECT_EQ(e.FileNameBox->Caption(), " Unit 5");
   EXPECT_EQ(e.QuestionNumber->Caption(), " Question 1 of 1");
   for (const auto& [i, o] : e.Option1) EXPECT_TRUE(o->isEnabled() && !o->isChecked()) << i;
+}
+
+// A name with quotes, an ampersand, letters beyond ASCII and a "#" is the
+// file's name as it stands.
+TEST_F(EditorFilesTest, SaveAsKeepsANameOfAnyCharactersAsItStands) {
+  Editor& e = ed();
+  const QString name = QString::fromUtf8("it's \"odd\" & \u00fc\u20ac #1");
+  dialogs.saveAnswers.push_back(path("app/Exercises/" + name + ".eal"));
+  e.mnuNew->trigger();
+  EXPECT_EQ(readFile(path("app/Exercises/" + name + ".eal")), QByteArray(" 0 \r\n"));
+  EXPECT_EQ(G.ExerciseTitle, name);
+  EXPECT_EQ(e.FileNameBox->Caption(), " " + name);
+  EXPECT_EQ(QDir(path("app/Exercises")).entryList({"*.eal"}), QStringList{name + ".eal"});
+}
+
+// The file holds Windows-1252 only. The commit names the characters it
+// cannot hold and what it will hold instead; the author changes the text or
+// keeps it so, and the editor then shows what the file holds.
+TEST_F(EditorFilesTest, CharactersTheFileCannotHoldAreNamedAtTheCommit) {
+  auto u = [](const char* t) { return QString::fromUtf8(t); };
+  QDir().mkpath(path("app/Exercises/Poland"));
+  dialogs.saveAnswers.push_back(exercisePath("Poland"));
+  Editor& e = ed();
+  e.mnuNew->trigger();
+  click(e.Option1(6));
+  typeText(e.StartBox, u("\u0141\u00f3d\u017a is"));
+  typeText(e.SelectBox, "big");
+  typeText(e.EndBox, u("\U0001F600 \u00d3 \u00ef \u20ac."));
+  ASSERT_TRUE(e.ComOK->isEnabled());
+
+  dialogs.questionAnswers.push_back(tk::Answer::No);
+  click(e.ComOK);
+  ASSERT_EQ(dialogs.questions.size(), 1);
+  const QString asked = dialogs.questions[0];
+  for (const char* line : {"?   in place of   \u0141", "?   in place of   \u017a", "??   in place of   \U0001F600"})
+    EXPECT_TRUE(asked.contains(u(line))) << line;
+  for (const char* kept : {"\u00f3", "\u00d3", "\u00ef", "\u20ac"}) EXPECT_FALSE(asked.contains(u(kept))) << kept;
+  // No: nothing is stored, and the text stays to be changed.
+  EXPECT_EQ(G.QuestionCount, 0);
+  EXPECT_TRUE(e.NewQuestionPending);
+  EXPECT_TRUE(e.ComOK->isEnabled());
+  EXPECT_EQ(e.StartBox->Text(), u("\u0141\u00f3d\u017a is"));
+
+  // Yes: the question is kept as the file will hold it, and shown so.
+  dialogs.questionAnswers.push_back(tk::Answer::Yes);
+  click(e.ComOK);
+  EXPECT_EQ(dialogs.questions.size(), 2);
+  EXPECT_EQ(G.QuestionCount, 1);
+  EXPECT_EQ(G.TextBefore[1], u("?\u00f3d? is"));
+  EXPECT_EQ(e.StartBox->Text(), u("?\u00f3d? is"));
+  EXPECT_EQ(e.EndBox->Text(), u("?? \u00d3 \u00ef \u20ac."));
+  EXPECT_FALSE(e.ComOK->isEnabled()) << "showing the stored text is no edit";
+  e.mnuSave->trigger();
+  const QByteArray bytes = readFile(exercisePath("Poland"));
+  EXPECT_TRUE(bytes.contains("\"?\xF3" "d? is\"\r\n")) << bytes.toStdString();
+  EXPECT_TRUE(bytes.contains("\"?? \xD3 \xEF \x80.\"\r\n")) << bytes.toStdString();
+  EXPECT_EQ(dialogs.questions.size(), 2) << "nothing more to ask at the save";
+}
+
+// After a save the shown question is what the file holds: blanks at the
+// ends of a text are not kept by the file.
+TEST_F(EditorFilesTest, AfterASaveTheEditorShowsWhatTheFileHolds) {
+  QDir().mkpath(path("app/Exercises/Blanks"));
+  dialogs.saveAnswers.push_back(exercisePath("Blanks"));
+  Editor& e = ed();
+  e.mnuNew->trigger();
+  click(e.Option1(6));
+  type(e.StartBox, "  Anna wears");
+  type(e.SelectBox, "red ");
+  click(e.ComOK);
+  EXPECT_TRUE(dialogs.questions.isEmpty());
+  EXPECT_EQ(e.StartBox->Text(), "  Anna wears") << "kept as typed until the save";
+  e.mnuSave->trigger();
+  EXPECT_EQ(e.StartBox->Text(), "Anna wears");
+  EXPECT_EQ(e.SelectBox->Text(), "red");
+  EXPECT_EQ(G.TextBefore[1], "Anna wears");
+  EXPECT_FALSE(e.ComOK->isEnabled());
+  EXPECT_FALSE(e.mnuSave->Enabled()) << "nothing changed since the save";
+}
+
+// The sentence boxes take at most 80 typed characters; a longer sentence
+// read from a file stays whole when its question is edited and saved.
+TEST_F(EditorFilesTest, ALongSentenceFromAFileSurvivesAnEdit) {
+  const QString model = "My brother and his friends walked all the way from the station to the grammar school.";
+  ASSERT_GT(model.size(), 80);
+  const QString file = exercisePath("Long");
+  QDir().mkpath(QFileInfo(file).path());
+  writeFile(file, " 1 \r\n 7 \r\n 0 \r\n 6 \r\n\"" + model.toLatin1() + "\"\r\n\"my brother walked.\"\r\n\"\"\r\n\"\"\r\n 0 \r\n");
+  open(file);
+  Editor& e = ed();
+  EXPECT_EQ(e.NewText->Text(), model);
+  type(e.SentenceText, " Now.");
+  click(e.ComOK);
+  EXPECT_EQ(G.TextBefore[1], model);
+  e.mnuSave->trigger();
+  ReadExerciseFile();
+  EXPECT_EQ(G.TextBefore[1], model);
+  EXPECT_EQ(G.Sentence[1], "my brother walked. Now.");
 }
 
 TEST_F(EditorFilesTest, BundledExercisesOpenAndSaveUnchangedByteForByte) {
@@ -253,6 +352,42 @@ TEST_F(EditorFilesTest, InsertFileAppendsTheQuestionsOfAFileOfTheSameType) {
   EXPECT_TRUE(e.mnuLast->Enabled());
   EXPECT_FALSE(e.mnuInsertFile->Enabled()) << "no room left";
   EXPECT_EQ(G.Sentence[11], G.Sentence[1]);
+}
+
+// Every command that adds a question stops at the type's limit: 15 joined
+// halves here. New Question stayed on after Insert File reached it, and a
+// 16th question could be committed and saved.
+TEST_F(EditorFilesTest, AtTheLimitOfItsTypeNoCommandAddsAQuestion) {
+  const QString file = bundled("Compound nouns 1");
+  open(file);
+  Editor& e = ed();
+  ASSERT_EQ(G.ExerciseType, 10);
+  ASSERT_EQ(G.QuestionCount, 10);
+  ASSERT_TRUE(e.ComNew->isEnabled()) << "room for more";
+  dialogs.openAnswers.push_back(file);
+  e.mnuInsertFile->trigger();
+  ASSERT_EQ(G.QuestionCount, 15);
+  auto noneAdds = [&] {
+    EXPECT_FALSE(e.ComNew->isEnabled());
+    EXPECT_FALSE(e.mnuNewQuestion->Enabled());
+    EXPECT_FALSE(e.mnuInsertFile->Enabled());
+  };
+  noneAdds();
+  for (tk::CommandButton* step : {e.ComLast, e.ComPrevious, e.ComFirst, e.ComNext}) {
+    click(step);
+    noneAdds();
+  }
+  // Called all the same, the commands add nothing.
+  e.ComNew_Click();
+  EXPECT_FALSE(e.NewQuestionPending);
+  dialogs.openAnswers.push_back(file);
+  e.mnuInsertFile_Click();
+  EXPECT_EQ(G.QuestionCount, 15);
+  e.mnuSave->trigger();
+  ReadExerciseFile();
+  EXPECT_EQ(G.FileValid, -1);
+  EXPECT_EQ(G.QuestionCount, 15);
+  dialogs.openAnswers.clear();
 }
 
 TEST_F(EditorFilesTest, InsertFileRefusesAnotherTypeAndAnInvalidFile) {

@@ -4,6 +4,7 @@
 // with real key clicks.
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <deque>
@@ -63,6 +64,17 @@ class EditorTest : public AppTest {
     QTest::keyClicks(w, text);
   }
   static void enter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
+  // Types any characters as a keyboard or an input method sends them: a key
+  // event with the character's text (the test's key helpers know only ASCII).
+  static void typeText(QWidget* w, const QString& text) {
+    w->setFocus();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text.mid(i, n));
+      QApplication::sendEvent(w, &press);
+      i += n - 1;
+    }
+  }
 
   // The folder of the exercises written by the tests.
   QString exercisePath(const QString& name) { return path("app/Exercises/" + name + "/" + name + ".eal"); }

@@ -2,7 +2,9 @@
 // pictures they borrow from their page group, and their navigation.
 #include "player/review_screen.h"
 
+#include <QApplication>
 #include <QTest>
+#include <functional>
 
 #include "player/rules/viewer_rules.h"
 #include "viewer_test_support.h"
@@ -93,6 +95,58 @@ TEST_F(ReviewScreenTest, ARowClickShowsThatRowAlone) {
   EXPECT_TRUE(v.ComNext->isEnabled());
   EXPECT_TRUE(v.ComNext->hasFocus());
   EXPECT_EQ(shownRows(v), (QList<int>{0, 1, 2, 3}));
+}
+
+// Next turns itself off at the last row, and the focus must not land on
+// Close, where the Space that went on through the rows would close the review.
+TEST_F(ReviewScreenTest, AtTheLastRowTheFocusStaysOffClose) {
+  struct Way {
+    const char* name;
+    std::function<void(ReviewScreen&)> toLastRow;
+  };
+  const std::vector<Way> ways = {
+      {"Space on Next",
+       [](ReviewScreen& v) {
+         for (int i = 0; i < 10 && v.ComNext->isEnabled(); ++i)
+           QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+       }},
+      {"Down arrow",
+       [](ReviewScreen& v) {
+         for (int i = 0; i < 10 && v.ComNext->isEnabled(); ++i) QTest::keyClick(&v, Qt::Key_Down);
+       }},
+      {"a click on the last row", [](ReviewScreen& v) {
+         click(v.ComNext);
+         click(v.ComNext);
+         click(v.ComBack);
+         ASSERT_TRUE(v.ComNext->hasFocus());
+         click(v.rows().row(v.LastRow));
+       }}};
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    groups();
+    ReviewScreen& v = review(1);
+    QApplication::setActiveWindow(&v);
+    ASSERT_EQ(v.LastRow, 5);
+    ASSERT_TRUE(v.ComNext->hasFocus());
+    way.toLastRow(v);
+    EXPECT_EQ(v.CurrentRow, v.LastRow);
+    EXPECT_FALSE(v.ComNext->isEnabled());
+    EXPECT_FALSE(v.ComStop->hasFocus());
+    // Should Space close it, the way back leads to a screen that asks nothing.
+    G.ReturnTo = 1;
+    ExerciseScreen& caller = *forms::exerciseScreen(1);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Qt::Key_Space);
+    caller.TimerReport.setEnabled(false);
+    caller.Hide();
+    EXPECT_TRUE(v.isVisible()) << "Space closed the review";
+    if (!v.isVisible()) continue;
+    // The arrow keys still step back through the rows.
+    QTest::keyClick(&v, Qt::Key_Up);
+    EXPECT_EQ(v.CurrentRow, v.LastRow - 1);
+    v.Hide();
+  }
 }
 
 TEST_F(ReviewScreenTest, OneWrongSentenceHasNeitherBackNorNext) {

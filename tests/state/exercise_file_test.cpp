@@ -145,6 +145,17 @@ std::vector<ReadCase> cases() {
          EXPECT_EQ(s.ExerciseType, 9);
          EXPECT_EQ(s.QuestionKind[1], 9);
        }},
+      {"a fraction reads as the nearest whole number, halves to even",
+       lines({" 1 ", " 0.4 ", " 0 ", " 1 ", "\"I \"", "\" here.\"", " 2.5 ", "\"am\"", "\"is\"", "\"Choose\"",
+              "-0.5 "}),
+       true,
+       [](const Shared& s) {
+         EXPECT_EQ(s.ExerciseType, 0);
+         EXPECT_EQ(s.ChoiceCount[1], 2);
+         EXPECT_EQ(s.WrongChoice2[1], "");
+         EXPECT_EQ(s.Instruction[1], "Choose");
+         EXPECT_EQ(s.JoinNext[1], 0);
+       }},
       {"one line short", lines({" 1 ", " 9 ", " 0 ", " 9 ", "\"a\"", "\"b\"", "\"\""}), false, nullptr},
       {"21 questions", lines({" 21 ", " 0 "}), false,
        [](const Shared& s) { EXPECT_EQ(s.QuestionCount, 0); }},

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <vector>
 #include <QTimer>
+#include <cmath>
+#include <functional>
 
 #include "toolkit/controls.h"
 #include "toolkit/drag.h"
@@ -248,6 +250,77 @@ TEST(PictureBoxTest, ABorderOnTopStaysAboveWhatTheBoxHolds) {
   for (const QPoint p : {QPoint(0, 40), QPoint(50, 0), QPoint(99, 40), QPoint(50, 79)})
     EXPECT_EQ(QColor(shot.pixel(p)), QColor(Qt::black)) << p.x() << "," << p.y();
   EXPECT_EQ(QColor(shot.pixel(50, 40)), QColor(Qt::white));
+}
+
+// One-pixel borders on a fractional scale (a laptop at 1.5): the top and
+// left lines of a box at an odd place fell outside the box and were lost.
+TEST(BorderTest, EverySideShowsAtEveryScale) {
+  struct Kind {
+    const char* name;
+    std::function<QWidget*(QWidget*)> make;
+    QColor colour;
+    int width;
+  };
+  const Kind kinds[] = {
+      {"bordered box",
+       [](QWidget* parent) {
+         auto* b = new PictureBox(parent);
+         b->setBackColor(0x00FFFFFF);
+         b->setBorder(true);
+         return b;
+       },
+       Qt::black, 1},
+      {"border on top",
+       [](QWidget* parent) {
+         auto* b = new PictureBox(parent);
+         b->setBackColor(0x00FFFFC0);
+         b->setBorderOnTop(true, 0x00404040);
+         auto* page = new PictureBox(b);  // what the box holds covers it
+         page->setBackColor(0x00FFFFC0);
+         page->setGeometry(0, 0, 200, 200);
+         return b;
+       },
+       QColor(0x40, 0x40, 0x40), 1},
+      {"shape", [](QWidget* parent) { return new Shape(parent, 0x00000000); }, Qt::black, 1},
+      {"wide shape",
+       [](QWidget* parent) {
+         auto* s = new Shape(parent, 0x00000000);
+         s->setBorderWidth(2);
+         return s;
+       },
+       Qt::black, 2},
+  };
+  for (const Kind& k : kinds) {
+    for (double scale : {1.0, 1.5, 2.0}) {
+      for (const QPoint at : {QPoint(3, 3), QPoint(4, 5)}) {
+        SCOPED_TRACE(testing::Message() << k.name << " at " << scale << ", " << at.x() << "," << at.y());
+        QWidget parent;
+        parent.resize(80, 60);
+        QWidget* box = k.make(&parent);
+        box->setGeometry(QRect(at, QSize(41, 31)));
+        QImage shot(QSize(80, 60) * scale, QImage::Format_RGB32);
+        shot.setDevicePixelRatio(scale);
+        shot.fill(Qt::red);
+        parent.render(&shot);
+        shot.setDevicePixelRatio(1);
+        // Each side: some device pixel in its band, half way along it.
+        const QRectF d(QPointF(at) * scale, QSizeF(41, 31) * scale);
+        const double band = k.width * scale;
+        auto side = [&](bool vertical, double from, double along) {
+          for (int i = int(std::floor(from)); i < int(std::ceil(from + band)); ++i) {
+            const QPoint p = vertical ? QPoint(i, int(along)) : QPoint(int(along), i);
+            if (QColor(shot.pixel(p)) == k.colour) return true;
+          }
+          return false;
+        };
+        EXPECT_TRUE(side(false, d.top(), d.center().x())) << "top";
+        EXPECT_TRUE(side(false, d.bottom() - band, d.center().x())) << "bottom";
+        EXPECT_TRUE(side(true, d.left(), d.center().y())) << "left";
+        EXPECT_TRUE(side(true, d.right() - band, d.center().y())) << "right";
+        EXPECT_NE(QColor(shot.pixel(d.center().toPoint())), k.colour) << "inside";
+      }
+    }
+  }
 }
 
 }  // namespace

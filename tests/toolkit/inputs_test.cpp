@@ -66,6 +66,26 @@ TEST(TextBoxTest, SelectionReplacesAtTheCaret) {
   EXPECT_EQ(box.SelStart(), 4);
 }
 
+// The limit holds for typing only: a longer text put in by the program (a
+// sentence read from a file) is never cut.
+TEST(TextBoxTest, ATypingLimitNeverCutsATextPutIn) {
+  QWidget w;
+  TextBox box(&w);
+  box.setTypingLimit(5);
+  box.setText("abcdefgh");
+  EXPECT_EQ(box.Text(), "abcdefgh");
+  box.setFocus();
+  box.setCursorPosition(8);
+  QTest::keyClicks(&box, "x");
+  EXPECT_EQ(box.Text(), "abcdefgh") << "not lengthened";
+  for (int i = 0; i < 4; ++i) QTest::keyClick(&box, Qt::Key_Backspace);
+  QTest::keyClicks(&box, "xyz");
+  EXPECT_EQ(box.Text(), "abcdx") << "typed up to the limit";
+  box.setText("");
+  QTest::keyClicks(&box, "1234567");
+  EXPECT_EQ(box.Text(), "12345");
+}
+
 TEST(ScrollBarTest, NothingToScrollHidesTheBarAndStepsAreNeverZero) {
   QWidget w;
   w.show();

@@ -29,7 +29,7 @@ class WorkRecordTest : public test::AppTest {
 
 TEST_F(WorkRecordTest, HeaderAndOneBlockOfEachKind) {
   Shared s;
-  s.UserName = "Ann Lee";
+  s.SessionUser = "Ann Lee";
   s.ReadNote[3] = -1;  // read only
   s.ReadText[3] = -1;
   s.Attempts[7] = 1;
@@ -74,7 +74,7 @@ TEST_F(WorkRecordTest, HeaderAndOneBlockOfEachKind) {
 
 TEST_F(WorkRecordTest, NoWorkPrintsTheHeaderOnly) {
   Shared s;
-  s.UserName = "Bo";
+  s.SessionUser = "Bo";
   EXPECT_EQ(print(s).pages[0].lines(),
             (QStringList{"Lexavo Work Record", "", "", "Date: " + tk::ShortDate(QDate(2027, 3, 4)), "", "Name: Bo", ""}));
 }
@@ -84,7 +84,7 @@ TEST_F(WorkRecordTest, NoWorkPrintsTheHeaderOnly) {
 // every further page starts with two empty lines.
 TEST_F(WorkRecordTest, PagesBreakBetweenWholeBlocksOnA4AndLetter) {
   Shared s;
-  s.UserName = "Cy";
+  s.SessionUser = "Cy";
   for (int e = 0; e <= 220; e += 3) {
     s.Attempts[e] = static_cast<i16>(1 + e % 3);
     s.ReadNote[e] = e % 2 ? -1 : 0;
@@ -118,6 +118,42 @@ TEST_F(WorkRecordTest, PagesBreakBetweenWholeBlocksOnA4AndLetter) {
       }
     }
     EXPECT_EQ(blocks, 74);
+  }
+}
+
+// A block of two or more attempts is five lines; at the foot of a page it
+// goes whole onto the paper, its empty line too, or starts the next page.
+TEST_F(WorkRecordTest, ABlockOfSeveralAttemptsAtTheFootOfAPageStaysWhole) {
+  const int line = tk::lineHeight({"Times New Roman", 12, false});
+  for (int height : {tk::kPageHeight, tk::kLetterPageHeight}) {
+    // Read-only blocks of three and four lines bring the last block to
+    // every line of the foot of the page in turn.
+    for (int threes = 10; threes <= 20; ++threes) {
+      for (int fours = 0; fours <= 2; ++fours) {
+        SCOPED_TRACE(testing::Message() << height << ": " << threes << " + " << fours);
+        Shared s;
+        s.SessionUser = "Ed";
+        int e = 0;
+        for (int i = 0; i < threes + fours; ++i, ++e) {
+          s.ReadNote[e] = -1;
+          if (i < fours) s.ReadText[e] = -1;
+        }
+        s.Attempts[e] = 2;
+        s.MaxScore[e] = 10;
+        printed.documents.clear();
+        printed.paperHeight = height;
+        const tk::PrintDocument& doc = print(s);
+        for (const tk::PrintPage& page : doc.pages) {
+          for (int y : page.emptyLines) EXPECT_LE(y + line, height) << "an empty line off the paper";
+          for (const tk::PrintRun& r : page.runs) EXPECT_LE(r.y + line, height);
+        }
+        const QStringList last = doc.pages.back().lines();
+        ASSERT_GE(last.size(), 5);
+        EXPECT_EQ(last.mid(last.size() - 5),
+                  (QStringList{"Exercise:  Topic " + QString::number(e), "I completed the exercise twice.",
+                               "My first score was 0 out of 10.", "My best score was 0 out of 10.", ""}));
+      }
+    }
   }
 }
 

@@ -64,6 +64,10 @@ void ClearTexts(Shared& s, int a) {
   for (auto field : kTextFields) (s.*field)[a].clear();
 }
 
+void KeepStorable(Shared& s, int a) {
+  for (auto field : kTextFields) (s.*field)[a] = Storable((s.*field)[a]);
+}
+
 void ClearRecord(Shared& s, PictureStore& p, int a) {
   ClearTexts(s, a);
   for (auto field : kNumberFields) (s.*field)[a] = 0;
@@ -151,8 +155,10 @@ bool WriteExerciseFile(Shared& s, PictureStore& p, const std::vector<int>& order
   }
   // Each written slot's picture now lies in the file of its new number;
   // order not written (a new question pending) keep what they had staged.
+  // Its texts become what the file holds, so that the editor shows that.
   for (std::size_t i = 0; i < order.size(); ++i) {
     const int q = order[i];
+    for (auto field : kTextFields) (s.*field)[q] = AsWritten((s.*field)[q]);
     if (s.HasPicture[q] != 0)
       p.setFile(q, PictureFile(s.ExerciseFolder, s.ExerciseTitle, static_cast<int>(i) + 1));
     else

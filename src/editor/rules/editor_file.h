@@ -48,6 +48,8 @@ void MoveRecord(Shared& s, PictureStore& p, int a, int b);
 void ClearRecord(Shared& s, PictureStore& p, int a);
 // Empties the texts of record `a` only.
 void ClearTexts(Shared& s, int a);
+// Each text of record `a` as the file can hold it (Storable).
+void KeepStorable(Shared& s, int a);
 
 // Writes the exercise file `s.FileName` from the table slots `order`
 // (they become questions 1, 2, ...) and the picture files of those questions
@@ -55,8 +57,9 @@ void ClearTexts(Shared& s, int a);
 // written or nothing changes on disk: on failure the system beep and
 // "  Can't write to drive !  ", and FileChanged keeps its value. A picture
 // whose source has gone is reported ("Picture file not found") and the
-// question is saved without it. On success FileChanged = 0 and the pictures
-// are adopted from their new files.
+// question is saved without it. On success FileChanged = 0, the pictures
+// are adopted from their new files and the written questions' texts are
+// what the file holds.
 bool WriteExerciseFile(Shared& s, PictureStore& p, const std::vector<int>& order);
 // Questions 1 to QuestionCount.
 bool WriteExerciseFile(Shared& s, PictureStore& p);

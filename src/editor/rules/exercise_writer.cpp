@@ -15,14 +15,17 @@ class Lines {
     out_ += " \r\n";
   }
   void text(const QString& t) {
+    texts_.append(t);
     out_ += '"';
     out_ += tk::toAnsi(EncodeQuotes(t));
     out_ += "\"\r\n";
   }
   QByteArray take() { return std::move(out_); }
+  const QStringList& texts() const { return texts_; }
 
  private:
   QByteArray out_;
+  QStringList texts_;
 };
 
 void writeChoices(Lines& w, const Shared& s, int q) {  // kinds 1, 3 and 7
@@ -96,6 +99,54 @@ void writeQuestion(Lines& w, const Shared& s, int q) {
 }
 
 }  // namespace
+
+namespace {
+
+// The characters of `text` one by one, a pair of surrogates as one.
+template <class F>
+void eachCharacter(const QString& text, F f) {
+  for (qsizetype i = 0; i < text.size();) {
+    const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+    f(text.mid(i, n));
+    i += n;
+  }
+}
+
+// What the file gives back for one character (a blank only goes at the
+// ends of a text, which is not the character's loss).
+QString writtenAs(const QString& c) {
+  if (c == QStringLiteral(" ")) return c;
+  return DecodeQuotes(tk::fromAnsi(tk::toAnsi(EncodeQuotes(c))));
+}
+
+}  // namespace
+
+std::vector<LostCharacter> LostCharacters(const QStringList& texts) {
+  std::vector<LostCharacter> lost;
+  for (const QString& t : texts)
+    eachCharacter(t, [&](const QString& c) {
+      const QString w = writtenAs(c);
+      if (w == c) return;
+      for (const LostCharacter& l : lost)
+        if (l.character == c) return;
+      lost.push_back({c, w});
+    });
+  return lost;
+}
+
+QString Storable(const QString& text) {
+  QString out;
+  eachCharacter(text, [&](const QString& c) { out += writtenAs(c); });
+  return out;
+}
+
+QString AsWritten(const QString& text) { return DecodeQuotes(tk::fromAnsi(tk::toAnsi(EncodeQuotes(text)))); }
+
+QStringList WrittenTexts(const Shared& s, int q) {
+  Lines w;
+  writeQuestion(w, s, q);
+  return w.texts();
+}
 
 QByteArray ExerciseBytes(const Shared& s, const std::vector<int>& order) {
   Lines w;

@@ -4,11 +4,31 @@
 // after; texts through the quote codec and between double quotes.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "state/shared_state.h"
 
 namespace lx::editor {
+
+// A character that the exercise file cannot give back as it stands: one the
+// code page lacks, or one the quote code stands for; and what the file
+// gives back in its place.
+struct LostCharacter {
+  QString character;  // one character: two units beyond the 16-bit range
+  QString written;
+  bool operator==(const LostCharacter&) const = default;
+};
+// The characters of `texts` that the file cannot hold, each once, in the
+// order they first come.
+std::vector<LostCharacter> LostCharacters(const QStringList& texts);
+// `text` with each such character replaced by what the file gives back;
+// nothing else changes.
+QString Storable(const QString& text);
+// `text` as the file gives it back: blanks at both ends gone as well.
+QString AsWritten(const QString& text);
+// The texts that question q of `s` writes, in the file's order.
+QStringList WrittenTexts(const Shared& s, int q);
 
 // The file's bytes for the questions in the table slots `order`, in that order
 // (they become questions 1, 2, ...). Fields a kind does not use are not

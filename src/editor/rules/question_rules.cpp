@@ -1,6 +1,9 @@
 #include "editor/rules/question_rules.h"
 
 #include <QRegularExpression>
+#include <memory>
+
+#include "editor/rules/exercise_writer.h"
 
 namespace lx::editor {
 namespace {
@@ -148,6 +151,16 @@ void StoreQuestion(const QuestionFields& f, int kind, Shared& s, int q) {
     s.JoinNext[q] = f.Check2 ? -1 : 0;
   else if (kind == 7)
     s.JoinNext[q] = f.Check3 ? -1 : 0;
+}
+
+QStringList CommittedTexts(const QuestionFields& f, int kind, const Shared& s, int q) {
+  // Stored into scratch tables, so that the exercise is untouched.
+  auto scratch = std::make_unique<Shared>();
+  scratch->ExerciseType = s.ExerciseType;
+  scratch->ChoiceCount[1] = s.ChoiceCount[q];
+  scratch->QuestionKind[1] = static_cast<i16>(kind);
+  StoreQuestion(f, kind, *scratch, 1);
+  return WrittenTexts(*scratch, 1);
 }
 
 bool StrictComplete(int kind, const QuestionFields& f) {

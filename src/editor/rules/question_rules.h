@@ -3,6 +3,7 @@
 // plain values, how they are stored into the question tables and taken back
 // out, and the tests that decide when a question may be committed.
 #include <QString>
+#include <QStringList>
 #include <array>
 
 #include "state/shared_state.h"
@@ -40,6 +41,10 @@ QuestionFields FieldsOf(const Shared& s, int q);
 // becomes "*", the separator it stands for, elsewhere a blank.
 // ChoiceCount is not touched: the form changes it as rows come and go.
 void StoreQuestion(const QuestionFields& f, int kind, Shared& s, int q);
+
+// The texts the file would hold for `f` committed as question q of `s` by
+// `kind`, in the file's order, before the file trims them.
+QStringList CommittedTexts(const QuestionFields& f, int kind, const Shared& s, int q);
 
 // The strict test that enables OK while a question is edited.
 bool StrictComplete(int kind, const QuestionFields& f);

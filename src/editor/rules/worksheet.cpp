@@ -36,10 +36,16 @@ int columnX(tk::Printer& p, int column) {
   return static_cast<int>(std::lround((column - 1) * tk::averageCharWidth(p.font())));
 }
 
+// Goes on at the start of the next line, `indent` twips in.
+void newLineAt(tk::Printer& p, int indent) {
+  p.Print();
+  p.CurrentX = indent;
+}
+
 // Prints `text` from where the line stands; a word that would pass the
-// page's right edge goes on to the next line at `column`, so that no line
-// runs off the paper. A line break ends the line, as the printer does.
-void printWrapping(tk::Printer& p, const QString& text, int column) {
+// page's right edge goes on to the next line at `indent` (twips), so that no
+// line runs off the paper. A line break ends the line, as the printer does.
+void printWrapping(tk::Printer& p, const QString& text, int indent) {
   const QStringList lines = text.split('\n');
   for (int l = 0; l < lines.size(); ++l) {
     if (l > 0) p.Print();
@@ -52,12 +58,8 @@ void printWrapping(tk::Printer& p, const QString& text, int column) {
       const QString word = line.mid(i, end - i);
       while (end < line.size() && line[end] == ' ') ++end;
       const QString blanks = line.mid(i + word.size(), end - i - word.size());
-      const int start = columnX(p, column);
       const double width = tk::textWidth(p.font(), word);
-      if (!word.isEmpty() && p.CurrentX > start && p.CurrentX + width > tk::kPageWidth) {
-        p.Print();
-        p.Print({Tab(column)}, false);
-      }
+      if (!word.isEmpty() && p.CurrentX > indent && p.CurrentX + width > tk::kPageWidth) newLineAt(p, indent);
       // A word wider than the whole line is cut where the edge comes.
       QString rest = word;
       while (!rest.isEmpty() && p.CurrentX + tk::textWidth(p.font(), rest) > tk::kPageWidth) {
@@ -65,8 +67,7 @@ void printWrapping(tk::Printer& p, const QString& text, int column) {
         while (fit > 1 && p.CurrentX + tk::textWidth(p.font(), rest.left(fit)) > tk::kPageWidth) --fit;
         p.Print({rest.left(fit)}, false);
         rest = rest.mid(fit);
-        p.Print();
-        p.Print({Tab(column)}, false);
+        newLineAt(p, indent);
       }
       p.Print({rest + blanks}, false);
       i = end;
@@ -74,12 +75,12 @@ void printWrapping(tk::Printer& p, const QString& text, int column) {
   }
 }
 
-void printPieces(tk::Printer& p, int column, const std::vector<Piece>& pieces) {
+void printPieces(tk::Printer& p, int indent, const std::vector<Piece>& pieces) {
   for (const Piece& piece : pieces) {
     p.FontBold = piece.bold;
     p.FontUnderline = piece.underline;
     p.ForeColor = piece.color;
-    printWrapping(p, piece.text, column);
+    printWrapping(p, piece.text, indent);
   }
   p.FontBold = false;
   p.FontUnderline = false;
@@ -89,7 +90,15 @@ void printPieces(tk::Printer& p, int column, const std::vector<Piece>& pieces) {
 // Text at `column`, then the line ends.
 void printAt(tk::Printer& p, int column, const QString& text) {
   p.Print({Tab(column)}, false);
-  printWrapping(p, text, column);
+  printWrapping(p, text, columnX(p, column));
+  p.Print();
+}
+
+// A question's number at `column` and its text after it; the text wraps
+// under itself, not under the number, as the worksheet's does.
+void printNumbered(tk::Printer& p, int column, const QString& number, const std::vector<Piece>& text) {
+  p.Print({Tab(column), number}, false);
+  printPieces(p, p.CurrentX, text);
   p.Print();
 }
 
@@ -177,7 +186,8 @@ void worksheetQuestion(tk::Printer& p, Shared& s, int q, const std::vector<int>&
     }
     case 3:
       p.Print({Tab(6)}, false);
-      printPieces(p, 6, {{before + blankAfter(before)}, highlighted(s, q), {" " + after + " [" + choicesOf(s, q) + "] "}});
+      printPieces(p, columnX(p, 6),
+                  {{before + blankAfter(before)}, highlighted(s, q), {" " + after + " [" + choicesOf(s, q) + "] "}});
       p.Print();
       break;
     case 4: {
@@ -189,7 +199,7 @@ void worksheetQuestion(tk::Printer& p, Shared& s, int q, const std::vector<int>&
       const bool hintOnLine = before.size() + sentence.size() + after.size() < 46;
       if (!hint.isEmpty() && hintOnLine) tail += " (" + hint + ")";
       p.Print({Tab(6)}, false);
-      printPieces(p, 6, {{before + blankAfter(before)}, highlighted(s, q), {tail}});
+      printPieces(p, columnX(p, 6), {{before + blankAfter(before)}, highlighted(s, q), {tail}});
       p.Print();
       if (!hint.isEmpty() && !hintOnLine) printAt(p, 5, " (" + hint + ")");
       break;
@@ -214,9 +224,9 @@ void worksheetQuestion(tk::Printer& p, Shared& s, int q, const std::vector<int>&
     case 8: printAt(p, 6, before + blankAfter(before) + sentence + blankBefore(after) + after); break;
     case 9:
       p.Print({Tab(6)}, false);
-      printWrapping(p, before + " ", 6);
+      printWrapping(p, before + " ", columnX(p, 6));
       p.Print({Tab(std::max(1, match.MatchColumn))}, false);
-      printWrapping(p, s.TextAfter[lineSlot.at(q)], match.MatchColumn);
+      printWrapping(p, s.TextAfter[lineSlot.at(q)], columnX(p, std::max(1, match.MatchColumn)));
       p.Print();
       break;
     default: p.Print(); break;
@@ -337,18 +347,16 @@ void PrintAnswerSheet(const Shared& s, const QString& nameCaption) {
     const QString number = numberOf(q);
     if (s.QuestionKind[q] == 8) {
       const QString& before = s.TextBefore[q];
-      p.Print({Tab(6)}, false);
-      printPieces(p, 6, {{number + before + blankAfter(before)}, {s.Sentence[q], false, true}, {" " + s.TextAfter[q]}});
-      p.Print();
+      printNumbered(p, 6, number, {{before + blankAfter(before)}, {s.Sentence[q], false, true}, {" " + s.TextAfter[q]}});
     } else {
       const QString line = number + answerLine(s, q);
       const qsizetype blank = line.indexOf(' ', 85);
       if (line.size() < 91 || s.ExerciseType == 8) {
-        printAt(p, 6, line);
+        printNumbered(p, 6, number, {{line.mid(number.size())}});
       } else if (blank < 0) {
-        printAt(p, 5, line);
+        printNumbered(p, 5, number, {{line.mid(number.size())}});
       } else {
-        printAt(p, 5, line.left(blank));
+        printNumbered(p, 5, number, {{line.mid(number.size(), blank - number.size())}});
         printAt(p, 9, line.mid(blank + 1));
       }
     }

@@ -50,9 +50,11 @@ QString AppendFinalMark(const QString& answer, const QString& model) {
 bool KeepsLetterCase(const QString& exerciseTitle) { return exerciseTitle.left(7) == QLatin1String("Capital"); }
 
 QString NormaliseAnswer(const QString& answer, const QString& model, bool keepCase) {
-  QString s = CollapseBlanks(answer);
+  // "Whom" goes before the case is copied: the letters after it must stand
+  // in line with the model's.
+  QString s = WhomAsWho(CollapseBlanks(answer));
   if (!keepCase) s = CopyCase(s, model);
-  return WhomAsWho(AppendFinalMark(s, model));
+  return AppendFinalMark(s, model);
 }
 
 bool SentenceAnswerRight(const QString& answer, const QString& model, const QString& alternatives, bool keepCase) {
@@ -60,7 +62,8 @@ bool SentenceAnswerRight(const QString& answer, const QString& model, const QStr
   // Each accepted sentence is met on its own terms: its own letter case and
   // final mark, both sides read with "Whom" as "Who".
   auto meets = [&](const QString& accepted) {
-    return NormaliseAnswer(answer, accepted, keepCase) == WhomAsWho(accepted);
+    const QString target = WhomAsWho(accepted);
+    return NormaliseAnswer(answer, target, keepCase) == target;
   };
   if (meets(model)) return true;
   if (alternatives.isEmpty()) return false;

@@ -43,8 +43,8 @@ QString AppendFinalMark(const QString& answer, const QString& model);
 bool KeepsLetterCase(const QString& exerciseTitle);
 
 // The learner's sentence normalised against `model`: blanks, trimmed,
-// letter case from the model (unless `keepCase`), the model's final mark,
-// "Whom" as "Who".
+// "Whom" as "Who", letter case from the model (unless `keepCase`), the
+// model's final mark.
 QString NormaliseAnswer(const QString& answer, const QString& model, bool keepCase);
 
 // Right when the answer, normalised against the model, equals the model (read

@@ -87,13 +87,14 @@ bool MatchesAlternative(const QString& typed, const QString& alternatives, Alter
 bool TypedAnswerRight(const QString& typed, const QString& givenKey, const QString& alternatives, AnswerStep step) {
   const QString trimmed = TrimBlanks(typed);
   if (trimmed.isEmpty()) return false;
+  // The key and the alternatives meet the same answer, so that an answer is
+  // never right against one and wrong against another written alike.
+  const QString answer = DropFinalMark(trimmed);
   const QString key = step ? step(givenKey) : givenKey;
-  QString a = DropFinalMark(trimmed);
-  if (step) a = step(a);
-  a = CopyCase(a, key);
+  const QString a = CopyCase(step ? step(answer) : answer, key);
   // A key that itself ends in the mark is right typed with or without it.
   if (a == key || a == DropFinalMark(key)) return true;
-  return MatchesAlternative(trimmed, alternatives, AlternativeMatch::Typed, step);
+  return MatchesAlternative(answer, alternatives, AlternativeMatch::Typed, step);
 }
 
 }  // namespace lx::player

@@ -43,10 +43,10 @@ bool MatchesAlternative(const QString& answer, const QString& alternatives, Alte
 
 // The typed-answer rule: the text trimmed, one final "." or "?" dropped,
 // case copied from the key, compared with the key (which may itself end in
-// that mark); else the trimmed text, mark kept, against each alternative
-// with the alternative's case. `step` runs on the answer between dropping
-// the mark and copying the case, and on the key and the alternatives too. A
-// box holding only blanks is never right.
+// that mark); else the same text against each alternative, with the
+// alternative's case and on the same terms as the key. `step` runs on the
+// answer between dropping the mark and copying the case, and on the key and
+// the alternatives too. A box holding only blanks is never right.
 bool TypedAnswerRight(const QString& typed, const QString& key, const QString& alternatives,
                       AnswerStep step = nullptr);
 

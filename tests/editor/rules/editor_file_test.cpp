@@ -68,6 +68,23 @@ TEST_F(EditorFileTest, SaveWritesTheFileAndTheStagedPicturesAndAdoptsThem) {
   EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+// After a save the tables hold what the file holds, so that the editor
+// shows that and not the text as it was typed.
+TEST_F(EditorFileTest, AfterASaveTheTablesHoldWhatTheFileHolds) {
+  makeExercise(2);
+  s->TextBefore[1] = QString::fromUtf8("  \u0141\u00f3d\u017a \u00a5 ");
+  s->Sentence[2] = QString::fromUtf8("\U0001F600 \u20ac");
+  ASSERT_TRUE(WriteExerciseFile(*s, pictures));
+  auto read = std::make_unique<Shared>();
+  ASSERT_TRUE(ParseExercise(readFile(s->FileName), *read));
+  for (int q : {1, 2}) {
+    EXPECT_EQ(s->TextBefore[q], read->TextBefore[q]);
+    EXPECT_EQ(s->Sentence[q], read->Sentence[q]);
+  }
+  EXPECT_EQ(s->TextBefore[1], QString::fromUtf8("?\u00f3d? \""));
+  EXPECT_EQ(s->Sentence[2], QString::fromUtf8("?? \u20ac"));
+}
+
 TEST_F(EditorFileTest, PicturesThatChangePlacesAreCopiedFromWhatWasOnDisk) {
   makeExercise(3);
   for (int q : {1, 2}) s->HasPicture[q] = -1;

@@ -165,5 +165,54 @@ TEST_F(ExerciseWriterTest, FileNameRules) {
   EXPECT_EQ(PictureFile("/d/", "Unit 1", 12), "/d/Unit 1 Picture 12.bmp");
 }
 
+// The file is Windows-1252: what it cannot hold is named with what it
+// will hold instead, each character once.
+TEST_F(ExerciseWriterTest, CharactersTheFileCannotHoldAreNamed) {
+  auto u = [](const char* t) { return QString::fromUtf8(t); };
+  struct Case {
+    QStringList texts;
+    std::vector<LostCharacter> lost;
+    const char* storable;  // of the first text
+  };
+  const Case cases[] = {
+      {{u("\u0141\u00f3d\u017a")}, {{u("\u0141"), "?"}, {u("\u017a"), "?"}}, "?\u00f3d?"},
+      {{u("Smile \U0001F600!")}, {{u("\U0001F600"), "??"}}, "Smile ??!"},
+      // The code page has these, and the quote goes through its code.
+      {{u("\u00d3 \u00ef \u20ac \u0153 \"hi\" caf\u00e9")}, {}, "\u00d3 \u00ef \u20ac \u0153 \"hi\" caf\u00e9"},
+      // The quote's code itself comes back as a quote.
+      {{u("100 \u00a5")}, {{u("\u00a5"), "\""}}, "100 \""},
+      // Once each, in the order they first come, over every text.
+      {{u("\u017a \u017a"), u("\u0142 \u017a")}, {{u("\u017a"), "?"}, {u("\u0142"), "?"}}, "? ?"},
+      // Blanks at the ends go, but no character is lost by it.
+      {{"  tea  "}, {}, "  tea  "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.texts.join('|').toStdString());
+    EXPECT_EQ(LostCharacters(c.texts), c.lost);
+    EXPECT_EQ(Storable(c.texts[0]), u(c.storable));
+    // What the file gives back is the storable text less its end blanks.
+    auto s = std::make_unique<Shared>();
+    s->QuestionCount = 1;
+    s->ExerciseType = 9;
+    s->QuestionKind[1] = 8;
+    s->TextBefore[1] = c.texts[0];
+    ASSERT_TRUE(ParseExercise(ExerciseBytes(*s), *s));
+    EXPECT_EQ(s->TextBefore[1], u(c.storable).trimmed());
+    EXPECT_EQ(AsWritten(c.texts[0]), s->TextBefore[1]);
+  }
+}
+
+TEST_F(ExerciseWriterTest, TheWrittenTextsOfAQuestionAreThoseOfItsKind) {
+  auto s = std::make_unique<Shared>();
+  s->ExerciseType = 9;
+  s->QuestionKind[1] = 8;
+  s->TextBefore[1] = "The cat";
+  s->Sentence[1] = "sat";
+  s->TextAfter[1] = "on the mat.";
+  s->Instruction[1] = "Find the verb.";
+  s->HintText[1] = "unused";
+  EXPECT_EQ(WrittenTexts(*s, 1), (QStringList{"The cat", "sat", "on the mat.", "Find the verb."}));
+}
+
 }  // namespace
 }  // namespace lx::editor

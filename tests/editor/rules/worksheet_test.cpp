@@ -299,6 +299,45 @@ TEST_F(WorksheetTest, AnswerSheetLongLinesAndTitleRules) {
   EXPECT_EQ(questionLines().at(0), "  1  Where did you go yesterday?");
 }
 
+// A line too wide for the page goes on under its own text, as the
+// worksheet's lines do, never under or left of the question's number.
+TEST_F(WorksheetTest, AnswerSheetLinesWrapWithAHangingIndent) {
+  const QString school = "My brother and his friends walked all the way from the station to the grammar school.";
+  const QString capitals = "WE WENT TO SEE THE QUEEN AT BUCKINGHAM PALACE AND THEN WE HAD TEA BY THE RIVER THAMES IN "
+                           "LONDON TOWN WITH ALL OUR FRIENDS.";
+  struct Case {
+    const char* name;
+    int kind;
+    QString before, sentence, after;
+    int column;  // where the number stands
+    QString wrapped;  // a word that goes on to the next line
+  };
+  const Case cases[] = {
+      {"90 characters", 6, school, "", "", 6, "school."},
+      {"selected words", 8, school.left(school.size() - 16), "grammar school", ".", 6, "school"},
+      {"split after the 85th character", 6, capitals, "", "", 5, "RIVER"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    s = std::make_unique<Shared>();
+    s->ExerciseType = c.kind == 8 ? 9 : 7;
+    add(c.kind, c.before, c.sentence, c.after);
+    printed.documents.clear();
+    PrintAnswerSheet(*s, " X");
+    const tk::PrintFont arial{"Arial", 14, false, false};
+    const int textX = column(c.column, 14) + static_cast<int>(std::lround(tk::textWidth(arial, "  1  ")));
+    const std::vector<tk::PrintRun> numbered = runsWith("  1  ");
+    ASSERT_EQ(numbered.size(), 1u);
+    EXPECT_EQ(numbered[0].x, column(c.column, 14));
+    const std::vector<tk::PrintRun> rest = runsWith(c.wrapped);
+    ASSERT_EQ(rest.size(), 1u) << document().pages.at(0).lines().join("|").toStdString();
+    EXPECT_GT(rest[0].y, numbered[0].y) << "the line wrapped";
+    EXPECT_EQ(rest[0].x, textX) << rest[0].text.toStdString();
+    for (const tk::PrintRun& r : document().pages.at(0).runs)
+      EXPECT_LE(r.x + tk::textWidth(r.font, r.text.trimmed()), tk::kPageWidth + 1) << r.text.toStdString();
+  }
+}
+
 TEST_F(WorksheetTest, ANewPageBeginsOnceAQuestionEndsLowOnThePage) {
   s->ExerciseType = 8;
   for (int q = 1; q <= 20; ++q) {

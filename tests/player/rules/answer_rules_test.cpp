@@ -51,10 +51,13 @@ INSTANTIATE_TEST_SUITE_P(
         // exactly is right, and so is "Who" for it.
         TypedCase{"Whom", "Whom", "", true}, TypedCase{"whom did you see?", "Whom did you see", "", true},
         TypedCase{"Who did you see", "Whom did you see", "", true},
-        // ... and on an alternative's: case from the alternative, the mark
-        // kept on the answer.
+        // The letters after "Whom" take the key's case in line.
+        TypedCase{"Whom is Tom", "Who is Tom", "", true},
+        TypedCase{"whom did you see in London?", "Who did you see in London", "", true},
+        // ... and on an alternative's: case from the alternative, one final
+        // mark of the answer dropped as for the key.
         TypedCase{"pleased", "happy", "pleased*delighted", true}, TypedCase{"Delighted", "happy", "pleased*delighted", true},
-        TypedCase{"pleased.", "happy", "pleased", false}, TypedCase{"Whom", "him", "x*Whom", true},
+        TypedCase{"pleased.", "happy", "pleased", true}, TypedCase{"pleased!", "happy", "pleased", false}, TypedCase{"Whom", "him", "x*Whom", true},
         TypedCase{"Who", "him", "Whom", true}, TypedCase{"whomsoever", "him", "Whosoever", true},
         TypedCase{"glad", "happy", "pleased*delighted", false}));
 
@@ -125,6 +128,8 @@ TEST(SentenceSteps, NormalisingRunsTheStepsInOrder) {
                 "i DIDN'T go to school yesterday."},
            Case{"whom did you see ?", "Who did you see?", false, "Who did you see?"},
            Case{"Whom did you see", "Whom did you see?", false, "Who did you see?"},
+           // "Whom" goes first, so that the case is copied in line.
+           Case{"whom is TOM", "Who is Tom?", false, "Who is Tom?"},
            // Case is copied position by position, so a longer answer keeps
            // its own case past the model's end.
            Case{"SHE LIKED IT A LOT", "She liked it.", false, "She liked it A LOT."},
@@ -171,6 +176,12 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"Whom did you see?", "Whom did you see?", "", false, true},
         SentenceCase{"Who did you see", "Whom did you see?", "", false, true},
         SentenceCase{"To whom did you write?", "To who did you write?", "", false, false},
+        // ... before the case is copied, so that the letters after it stand in
+        // line with the model's.
+        SentenceCase{"Whom is Tom?", "Who is Tom?", "", false, true},
+        SentenceCase{"Whom did you see in London?", "Who did you see in London?", "", false, true},
+        SentenceCase{"who is Tom", "Whom is Tom?", "", false, true},
+        SentenceCase{"Who is Tom?", "I saw Tom.", "Whom is Tom?", false, true},
         // Alternatives, each on its own terms.
         SentenceCase{"She did not like the film.", "She didn't like the film.", "She did not like the film.", false,
                      true},

@@ -43,13 +43,20 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"Mr.", "Mr.", "", true}, TypedCase{"Mr", "Mr.", "", true}, TypedCase{"mr.", "Mr.", "", true},
         TypedCase{"Are you?", "Are you?", "", true}, TypedCase{"are you", "Are you?", "", true},
         TypedCase{"Are you.", "Are you?", "", true}, TypedCase{"Are yo", "Are you?", "", false},
-        // Alternatives: "*" separated, trimmed, case from the alternative; the
-        // final mark stays on the answer for them.
+        // Alternatives: "*" separated, trimmed, case from the alternative.
         TypedCase{"do not like", "don't like", "do not like", true},
         TypedCase{"DO NOT LIKE", "don't like", "do not like", true},
         TypedCase{"second", "first", "one * second *third", true},
-        TypedCase{"second.", "first", "one*second", false},
+        // ... met as the key is: blanks at the ends and one final mark of the
+        // answer do not count.
+        TypedCase{"  second  ", "first", "one*second", true}, TypedCase{" second. ", "first", "one*second", true},
+        TypedCase{"second.", "first", "one*second", true}, TypedCase{"Crimson.", "crimson", "", true},
+        TypedCase{"Crimson.", "red", "crimson", true}, TypedCase{"Do not.", "don't", "do not", true},
+        TypedCase{"second?", "first", "second", true}, TypedCase{"second!", "first", "second", false},
+        TypedCase{"second..", "first", "second", false},
+        // An alternative ending in the mark matches with or without it.
         TypedCase{"one", "first", "one.", true}, TypedCase{"one.", "first", "one.", true},
+        TypedCase{"one?", "first", "one.", true},
         // A line break separates alternatives and is never part of one.
         TypedCase{"second", "first", "one\r\nsecond", true}, TypedCase{"one", "first", "one\r\nsecond", true},
         TypedCase{"second", "first", "one*\r\nsecond", true}, TypedCase{"second", "first", "one\nsecond*", true},

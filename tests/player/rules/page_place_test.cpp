@@ -76,6 +76,15 @@ TEST(PlacePage, ScrollStepsAreNeverZeroAndAnEmptyRangeHidesTheBar) {
   v.scrollAbove = 4000;
   p = PlacePage(v, page(4200, 8000, true));
   EXPECT_FALSE(p.scroll);
+  // A page exactly as tall as its frame has nothing to scroll either, with
+  // the picture's frame and with the plain one.
+  p = PlacePage(v, page(4500, 8000, true));
+  EXPECT_EQ(p.frameHeight, 4500);
+  EXPECT_FALSE(p.scroll);
+  v.plainHeight = 7000;
+  p = PlacePage(v, page(7000, 8000));
+  EXPECT_EQ(p.frameHeight, 7000);
+  EXPECT_FALSE(p.scroll);
 }
 
 TEST(PlacePage, InstructionSitsOnTheFrame) {
