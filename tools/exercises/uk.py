@@ -29,7 +29,7 @@ def money_1():
         ask("Which note is this blue-green one?", "£5", ["£10", "£20", "£50"], n, pic="fit"),
         ask("Which note is this red one?", "£50", ["£5", "£10", "£20"], n, pic="fit"),
         ask("Which is bigger, a £5 note or a £20 note?", "The £20 note",
-            ["The £5 note", "They are the same size."], CHOOSE, join=True),
+            ["The £5 note", "They are the same size"], CHOOSE, join=True),
         ask("Which two coins are copper-coloured?", "1p and 2p",
             ["5p and 10p", "20p and 50p", "£1 and £2"]),
         ask("Which is the smallest coin?", "5p", ["1p", "10p", "20p"], CHOOSE, join=True),
