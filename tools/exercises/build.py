@@ -13,6 +13,10 @@ ROOT = Path(__file__).resolve().parent.parent.parent / "data" / "Exercises"
 out_root = ROOT
 
 NOTE_WIDTH = 70
+# The note window shows about this many characters a line at the largest
+# text size; a longer line is broken at a blank before it, so that the
+# window never wraps a line in the middle of its words.
+NOTE_LINE = 54
 
 
 class ExerciseError(Exception):
@@ -206,6 +210,51 @@ def check(name, ex_type, questions):
             fail("question %d: pic is 'fit' or 'stretch'" % n)
 
 
+def fold(line):
+    """The line in pieces that fit the note window at every text size; the
+    pieces after the first keep the line's own indent."""
+    indent = line[:len(line) - len(line.lstrip(" "))]
+    pieces = []
+    while len(line) > NOTE_LINE:
+        cut = line.rfind(" ", len(indent) + 1, NOTE_LINE + 1)
+        if cut < 0:
+            break
+        # No word or two left alone on the last line ("add" / "-s:").
+        if len(line) - cut < 12:
+            earlier = line.rfind(" ", len(indent) + 1, cut)
+            if earlier > len(indent) + NOTE_LINE // 2:
+                cut = earlier
+        # A pair such as "do - does" stays on one line.
+        while cut > len(indent) and (line[cut + 1:cut + 3] == "- " or line[cut - 2:cut] == " -"):
+            cut = line.rfind(" ", len(indent) + 1, cut)
+        if cut <= len(indent):
+            break
+        pieces.append(line[:cut].rstrip())
+        line = indent + line[cut:].strip()
+    return pieces + [line]
+
+
+def reflow(lines):
+    """The note as the window shows it: a sentence the writer broke over
+    lines of up to 70 characters is joined again and broken to fit, and every
+    other line (a heading, a list item, an indented example) is broken alone
+    only where it is too long. A line runs on into the next when it is long
+    enough to have been broken for width, does not end in a colon, and the
+    next stands at the same indent."""
+    out, i = [], 0
+    while i < len(lines):
+        text = lines[i]
+        indent = len(text) - len(text.lstrip(" "))
+        while (i + 1 < len(lines) and len(lines[i]) > 45 and not lines[i].endswith(":")
+               and lines[i + 1].strip()
+               and len(lines[i + 1]) - len(lines[i + 1].lstrip(" ")) == indent):
+            i += 1
+            text += " " + lines[i].strip()
+        out.extend(fold(text))
+        i += 1
+    return out
+
+
 def check_note(name, ex_type, questions, lines):
     def fail(msg):
         raise ExerciseError("%s note: %s" % (name, msg))
@@ -277,6 +326,7 @@ def write(name, ex_type, questions, note=None):
     lines = [l.rstrip() for l in lines]
     if note:
         check_note(name, ex_type, questions, lines)
+        lines = reflow(lines)
     if name in written:
         raise ExerciseError("%s: written twice" % name)
     written[name] = [squash(solved(ex_type, q)) for q in questions]
