@@ -117,17 +117,8 @@ ValueReader::Status ValueReader::strictNumber(i16& out) {
 void ShuffleChoices(Shared& s, int q) {
   // The screens rely on 2 to 4 choices.
   const int n = std::clamp<int>(s.ChoiceCount[q], 2, 4);
-  for (int i = 0; i < n; ++i) {
-    for (;;) {
-      const int r = std::min(n - 1, static_cast<int>(tk::Rnd() * n));
-      bool used = false;
-      for (int m = 0; m < i; ++m) used = used || s.ItemOrder[m][q] == r;
-      if (!used) {
-        s.ItemOrder[i][q] = static_cast<i16>(r);
-        break;
-      }
-    }
-  }
+  const std::vector<int> order = tk::RandomArrangement(n);
+  for (int i = 0; i < n; ++i) s.ItemOrder[i][q] = static_cast<i16>(order[i]);
   s.Choices[s.ItemOrder[0][q]][q] = s.Sentence[q];
   s.Choices[s.ItemOrder[1][q]][q] = s.WrongChoice1[q];
   if (n > 2) s.Choices[s.ItemOrder[2][q]][q] = s.WrongChoice2[q];
