@@ -1,7 +1,6 @@
 #include "state/settings.h"
 
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 #include <vector>
 

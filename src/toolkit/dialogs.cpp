@@ -84,21 +84,16 @@ class QtDialogs : public Dialogs {
 
 }  // namespace
 
-Answer ScriptedDialogs::askYesNoCancel(QWidget*, const QString& text) {
+Answer ScriptedDialogs::answer(const QString& text, Answer whenEmpty) {
   questions.append(text);
-  if (questionAnswers.empty()) return Answer::Cancel;
+  if (questionAnswers.empty()) return whenEmpty;
   const Answer a = questionAnswers.front();
   questionAnswers.pop_front();
   return a;
 }
 
-Answer ScriptedDialogs::askYesNo(QWidget*, const QString& text) {
-  questions.append(text);
-  if (questionAnswers.empty()) return Answer::No;
-  const Answer a = questionAnswers.front();
-  questionAnswers.pop_front();
-  return a;
-}
+Answer ScriptedDialogs::askYesNoCancel(QWidget*, const QString& text) { return answer(text, Answer::Cancel); }
+Answer ScriptedDialogs::askYesNo(QWidget*, const QString& text) { return answer(text, Answer::No); }
 
 std::optional<QString> ScriptedDialogs::openFile(QWidget*, const FileDialogOptions& options) {
   openAsked.push_back(options);

@@ -64,6 +64,10 @@ class ScriptedDialogs : public Dialogs {
   std::deque<Answer> questionAnswers;
   std::vector<FileDialogOptions> openAsked, saveAsked;
   QStringList folderAsked;
+
+ private:
+  // The next queued answer to a question, or `whenEmpty`.
+  Answer answer(const QString& text, Answer whenEmpty);
 };
 
 // Shorthands over the installed dialogs.
