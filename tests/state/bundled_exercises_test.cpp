@@ -109,9 +109,11 @@ TEST_F(BundledExercises, EveryTopicOfTheMenuHasItsExercise) {
     EXPECT_NE(ScreenOfType(s->ExerciseType), 0);
     EXPECT_GE(s->QuestionCount, 8);
     EXPECT_LE(s->QuestionCount, s->ExerciseType == 5 || s->ExerciseType == 10 || s->ExerciseType == 11 ? 15 : 20);
-    for (int q = 1; q <= s->QuestionCount; ++q)
-      if (s->HasPicture[q])
+    for (int q = 1; q <= s->QuestionCount; ++q) {
+      if (s->HasPicture[q]) {
         EXPECT_TRUE(QFile::exists(QString("%1/%2/%2 Picture %3.bmp").arg(exercisesDir(), name).arg(q))) << q;
+      }
+    }
   }
 }
 

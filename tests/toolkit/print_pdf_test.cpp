@@ -130,7 +130,9 @@ TEST_F(PrintPdfTest, APrintoutThePrinterRefusesBecomesAPdf) {
     EXPECT_EQ(offered, 1);
     EXPECT_EQ(QDir(folder).entryList({"*.pdf"}, QDir::Files).size(), before + (accepts ? 0 : 1));
     EXPECT_EQ(dialogs.messages.size(), accepts ? 0 : 1);
-    if (!accepts) EXPECT_TRUE(dialogs.messages[0].startsWith("No printer could be used"));
+    if (!accepts) {
+      EXPECT_TRUE(dialogs.messages[0].startsWith("No printer could be used"));
+    }
   }
 }
 

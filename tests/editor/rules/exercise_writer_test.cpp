@@ -176,7 +176,7 @@ TEST_F(ExerciseWriterTest, CharactersTheFileCannotHoldAreNamed) {
   };
   const Case cases[] = {
       {{u("\u0141\u00f3d\u017a")}, {{u("\u0141"), "?"}, {u("\u017a"), "?"}}, "?\u00f3d?"},
-      {{u("Smile \U0001F600!")}, {{u("\U0001F600"), "??"}}, "Smile ??!"},
+      {{u("Smile \U0001F600!")}, {{u("\U0001F600"), "??"}}, "Smile ?" "?!"},
       // The code page has these, and the quote goes through its code.
       {{u("\u00d3 \u00ef \u20ac \u0153 \"hi\" caf\u00e9")}, {}, "\u00d3 \u00ef \u20ac \u0153 \"hi\" caf\u00e9"},
       // The quote's code itself comes back as a quote.
